@@ -1,0 +1,1 @@
+#include "tavlo/Prelude.h"
