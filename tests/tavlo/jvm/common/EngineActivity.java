@@ -1,0 +1,5 @@
+package org.zoruma.engine;
+
+final class EngineActivity {
+    static String getCurrentLanguage() { return "fr"; }
+}

@@ -1,0 +1,5 @@
+package org.zoruma.engine;
+
+final class DeviceInfo {
+    static String getDeviceModel() { return "Barrel One"; }
+}
