@@ -28,6 +28,10 @@ void reportDamaged(std::string_view path, std::string_view reason) {
     report(fmt::format("damaged file \"{}\": {}", path, reason));
 }
 
+void warn(std::string_view message) {
+    fmt::print(stderr, "{}\n", message);
+}
+
 ProblemHandler setProblemHandler(ProblemHandler handler) {
     return std::exchange(problemHandler, std::move(handler));
 }

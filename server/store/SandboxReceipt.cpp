@@ -11,10 +11,6 @@
 #include <openssl/sha.h>
 #include <picojson.h>
 
-#ifndef ZORUMA_SANDBOX_STORE_KEY
-#define ZORUMA_SANDBOX_STORE_KEY "sandbox"
-#endif
-
 namespace server {
 namespace {
 

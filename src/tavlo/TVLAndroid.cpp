@@ -1,33 +1,27 @@
 #include "tavlo/TVLAndroid.h"
 
-#include <optional>
+#include "engine/core/Singleton.h"
 
 namespace Tavlo {
-namespace {
 
-std::optional<TVLAndroid> instance;
-
-} // namespace
-
-TVLAndroid *TVLAndroid::sharedAndroid() {
-  return instance ? &*instance : &instance.emplace();
+TVLAndroid* TVLAndroid::sharedAndroid() {
+    return engine::Singleton<TVLAndroid>::get();
 }
 
-void TVLAndroid::end() { instance.reset(); }
+void TVLAndroid::end() {
+    engine::Singleton<TVLAndroid>::purge();
+}
 
 void TVLAndroid::onBack() {
-  if (m_delegate)
-    m_delegate->onAndroidHardBack();
+    if (m_delegate) m_delegate->onAndroidHardBack();
 }
 
 void TVLAndroid::onMenu() {
-  if (m_delegate)
-    m_delegate->onAndroidHardMenu();
+    if (m_delegate) m_delegate->onAndroidHardMenu();
 }
 
 void TVLAndroid::onButton(int keyCode) {
-  if (m_delegate)
-    m_delegate->onAndroidHardButton(keyCode);
+    if (m_delegate) m_delegate->onAndroidHardButton(keyCode);
 }
 
 } // namespace Tavlo

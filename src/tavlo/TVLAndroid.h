@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 namespace Tavlo {
 
 class TVLAndroidDelegate {
@@ -13,7 +15,7 @@ protected:
 };
 
 /// Hands the device's hard keys to one listener. Keys that arrive while there is none are dropped.
-class TVLAndroid {
+class TVLAndroid : public engine::Object {
 public:
     static TVLAndroid* sharedAndroid();
     static void end();

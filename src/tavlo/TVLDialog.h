@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <string>
 
 namespace Tavlo {
@@ -16,7 +18,7 @@ protected:
 /// The platform's own alert dialog, with one or two buttons. The choice reaches the listener later, with the tag of
 /// the dialog shown last. A dialog with a URL opens it when its last button is chosen; a cancelable one can also be
 /// closed with the back key.
-class TVLDialog {
+class TVLDialog : public engine::Object {
 public:
     enum Button { FirstButton = 0, SecondButton = 1 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "tavlo/TVLStringUtil.h"
+
 #include <cstddef>
 #include <string>
 #include <unordered_map>
-
-#include "tavlo/TVLStringUtil.h"
 
 namespace Tavlo {
 
@@ -12,13 +13,14 @@ namespace Tavlo {
 ///
 /// The texts come from "string_<language>.xml": the file of the device's language, or that of the default language
 /// when the device's has none. The default language is also the game's one switch between Japanese and English.
-class TVLLocalizedString {
+class TVLLocalizedString : public engine::Object {
 public:
     /// The text of the key. A key that the file lacks is reported as missing and gives "".
     static std::string getStringForKey(const std::string& key);
 
     /// The text of the key with the values in the places of its "%d" and "%s" (see `TVLStringUtil::fill`).
-    template <class... Values> static std::string fillStringForKey(const std::string& key, const Values&... values) {
+    template <class... Values>
+    static std::string fillStringForKey(const std::string& key, const Values&... values) {
         return TVLStringUtil::fill(getStringForKey(key), values...);
     }
 

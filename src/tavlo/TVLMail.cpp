@@ -4,10 +4,9 @@
 
 namespace Tavlo {
 
-void TVLMail::startMail(const std::string &address,
-                        const std::string &copyAddress,
-                        const std::string &subject, const std::string &body) {
-  callActivity("startMail", address, copyAddress, subject, body);
+void TVLMail::startMail(const std::string& address, const std::string& copyAddress, const std::string& subject,
+                        const std::string& body) {
+    callActivity("startMail", address, copyAddress, subject, body);
 }
 
 } // namespace Tavlo

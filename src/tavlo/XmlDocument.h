@@ -11,18 +11,21 @@
 namespace Tavlo::xml {
 
 struct DocumentDeleter {
-  void operator()(xmlDoc *document) const { xmlFreeDoc(document); }
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
 };
 using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
 
 /// Null when the text is not well-formed.
 Document parse(std::string_view text);
 
-/// Copies and frees a text that libxml2 has allocated; null is the empty text.
-std::string take(xmlChar *text);
+/// Null for no document and for an empty root.
+xmlNode* firstChildOfRoot(const Document& document);
 
-inline const xmlChar *chars(const char *text) {
-  return reinterpret_cast<const xmlChar *>(text);
+/// Copies and frees a text that libxml2 has allocated; null is the empty text.
+std::string take(xmlChar* text);
+
+inline const xmlChar* chars(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
 }
 
 } // namespace Tavlo::xml
