@@ -46,7 +46,7 @@ private:
     /// Null for a damaged file.
     Mix_Chunk* sound(const std::string& path);
     /// Nothing when the effect is over.
-    int channelOf(EffectId id) const;
+    std::optional<int> channelOf(EffectId id) const;
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> m_sounds;
     std::unique_ptr<Mix_Music, Free> m_music;
