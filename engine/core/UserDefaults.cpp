@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 std::string filePath() {
-    return Files::writablePath() + "user_defaults.json";
+    return Files::writablePath() + std::string(UserDefaults::FileName);
 }
 
 picojson::object load() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ namespace engine {
 class UserDefaults {
 public:
     using Values = std::map<std::string, std::string>;
+
+    static constexpr std::string_view FileName = "user_defaults.json";
 
     static std::string getString(const std::string& key, const std::string& fallback = {});
     /// False when the file could not be written.

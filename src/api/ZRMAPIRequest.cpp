@@ -1,0 +1,28 @@
+#include "api/ZRMAPIRequest.h"
+
+#include "api/BuildSettings.h"
+
+std::string api::urlOf(const Operation& operation) {
+    return BuildSettings::current().apiUrl + std::string(operation.name);
+}
+
+ZRMAPIRequest* ZRMAPIRequest::create(const api::Operation& operation, ZRMAPIDelegate* listener, const api::Form& form) {
+    ZRMAPIRequest* request = create();
+    request->setUrl(api::urlOf(operation));
+    request->setHttpRequestType(HttpMethod::Post);
+    request->setErrorCode(operation.id);
+    request->setDelegate(listener);
+    for (const api::Field& field : form) request->addPostData(field.key, field.value);
+    return request;
+}
+
+void ZRMAPIRequest::addPostData(const std::string& key, std::string value) {
+    if (key.empty()) return;
+    std::erase_if(m_form, [&](const api::Field& field) { return field.key == key; });
+    m_form.emplace_back(key, std::move(value));
+}
+
+void ZRMAPIRequest::setDelegate(ZRMAPIDelegate* listener) {
+    m_delegate = listener;
+    m_delegateObject = dynamic_cast<Object*>(listener);
+}
