@@ -14,7 +14,7 @@ enum Attribute : GLuint { Position, TexturePoint, Colour };
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 constexpr std::size_t MaxQuadsPerDraw = 4096;
 
-constexpr const char *VertexShader = R"(
+constexpr const char* VertexShader = R"(
     uniform vec4 projection;
     attribute vec2 position;
     attribute vec2 texturePoint;
@@ -29,7 +29,7 @@ constexpr const char *VertexShader = R"(
 
 // High precision is the faster one on software OpenGL, which has to emulate the
 // others.
-constexpr const char *FragmentShader = R"(
+constexpr const char* FragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     precision highp sampler2D;
@@ -43,136 +43,114 @@ constexpr const char *FragmentShader = R"(
         gl_FragColor = texture2D(page, point) * tint;
     })";
 
-void addShader(GLuint program, GLenum kind, const char *source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
+void addShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
 }
 
 void bindNewBuffer(GLenum target) {
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(target, buffer);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
 }
 
 void uploadIndices() {
-  std::vector<GLushort> indices;
-  for (std::size_t quad = 0; quad < MaxQuadsPerDraw; ++quad) {
-    for (const GLushort corner : QuadIndices)
-      indices.push_back(static_cast<GLushort>(quad * 4 + corner));
-  }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort),
-               indices.data(), GL_STATIC_DRAW);
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < MaxQuadsPerDraw; ++quad) {
+        for (const GLushort corner : QuadIndices) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
 void drawQuads(std::size_t first, std::size_t count) {
-  const auto field = [first](std::size_t offset) {
-    return reinterpret_cast<void *>(first * sizeof(Quad) + offset);
-  };
-  glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        field(offsetof(Vertex, x)));
-  glVertexAttribPointer(TexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        field(offsetof(Vertex, u)));
-  glVertexAttribPointer(Colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        field(offsetof(Vertex, colour)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()),
-                 GL_UNSIGNED_SHORT, nullptr);
+    const auto field = [first](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Quad) + offset); };
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, x)));
+    glVertexAttribPointer(TexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, u)));
+    glVertexAttribPointer(Colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, colour)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 } // namespace
 
-std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string &error) {
-  const GLuint program = glCreateProgram();
-  addShader(program, GL_VERTEX_SHADER, VertexShader);
-  addShader(program, GL_FRAGMENT_SHADER, FragmentShader);
-  glBindAttribLocation(program, Position, "position");
-  glBindAttribLocation(program, TexturePoint, "texturePoint");
-  glBindAttribLocation(program, Colour, "colour");
-  glLinkProgram(program);
+std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string& error) {
+    const GLuint program = glCreateProgram();
+    addShader(program, GL_VERTEX_SHADER, VertexShader);
+    addShader(program, GL_FRAGMENT_SHADER, FragmentShader);
+    glBindAttribLocation(program, Position, "position");
+    glBindAttribLocation(program, TexturePoint, "texturePoint");
+    glBindAttribLocation(program, Colour, "colour");
+    glLinkProgram(program);
 
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked)
-    return std::unique_ptr<QuadPipeline>(new QuadPipeline(program));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return std::unique_ptr<QuadPipeline>(new QuadPipeline(program));
 
-  std::array<char, 512> log{};
-  glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-  error = std::string("the graphics driver refuses our shaders: ") + log.data();
-  return nullptr;
+    std::array<char, 512> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    error = std::string("the graphics driver refuses our shaders: ") + log.data();
+    return nullptr;
 }
 
-QuadPipeline::QuadPipeline(unsigned program)
-    : m_projection(glGetUniformLocation(program, "projection")) {
-  glUseProgram(program);
-  bindNewBuffer(GL_ARRAY_BUFFER);
-  bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
-  uploadIndices();
-  for (const Attribute attribute : {Position, TexturePoint, Colour})
-    glEnableVertexAttribArray(attribute);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DITHER);
-  glGenFramebuffers(1, &m_framebuffer);
+QuadPipeline::QuadPipeline(unsigned program) : m_projection(glGetUniformLocation(program, "projection")) {
+    glUseProgram(program);
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    uploadIndices();
+    for (const Attribute attribute : {Position, TexturePoint, Colour}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glGenFramebuffers(1, &m_framebuffer);
 }
 
-void QuadPipeline::drawToWindow(const DrawList &list, PixelSize size) {
-  draw(list, size, {0, 0, 0, 255}, true);
+void QuadPipeline::drawToWindow(const DrawList& list, PixelSize size) {
+    draw(list, size, {0, 0, 0, 255}, true);
 }
 
-void QuadPipeline::drawToPage(const DrawList &list, const TexturePage &page,
-                              Pixel background) {
-  attach(page.name);
-  draw(list, page.size, background, false);
-  attach(0);
+void QuadPipeline::drawToPage(const DrawList& list, const TexturePage& page, Pixel background) {
+    attach(page.name);
+    draw(list, page.size, background, false);
+    attach(0);
 }
 
-Image QuadPipeline::read(const TexturePage &page) {
-  Image image(page.size);
-  attach(page.name);
-  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-               &image.at(0, 0));
-  attach(0);
-  return image;
+Image QuadPipeline::read(const TexturePage& page) {
+    Image image(page.size);
+    attach(page.name);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
+    attach(0);
+    return image;
 }
 
-void QuadPipeline::draw(const DrawList &list, PixelSize size, Pixel background,
-                        bool rowsFromBottom) {
-  const float down = rowsFromBottom ? -1.0f : 1.0f;
-  glViewport(0, 0, size.width, size.height);
-  glUniform4f(m_projection, 2.0f / size.width, down * 2.0f / size.height, -1.0f,
-              -down);
-  glClearColor(background.r / 255.0f, background.g / 255.0f,
-               background.b / 255.0f, background.a / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glBufferData(GL_ARRAY_BUFFER, list.quads().size() * sizeof(Quad),
-               list.quads().data(), GL_STREAM_DRAW);
+void QuadPipeline::draw(const DrawList& list, PixelSize size, Pixel background, bool rowsFromBottom) {
+    const float down = rowsFromBottom ? -1.0f : 1.0f;
+    glViewport(0, 0, size.width, size.height);
+    glUniform4f(m_projection, 2.0f / size.width, down * 2.0f / size.height, -1.0f, -down);
+    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, list.quads().size() * sizeof(Quad), list.quads().data(), GL_STREAM_DRAW);
 
-  glEnable(GL_SCISSOR_TEST);
-  std::size_t first = 0;
-  for (const DrawList::Batch &batch : list.batches()) {
-    const PixelRect &box = batch.scissor;
-    glScissor(box.x, rowsFromBottom ? size.height - box.y - box.height : box.y,
-              box.width, box.height);
-    glBindTexture(GL_TEXTURE_2D, batch.page);
-    batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    for (std::size_t done = 0; done < batch.quadCount;
-         done += MaxQuadsPerDraw) {
-      drawQuads(first + done,
-                std::min(batch.quadCount - done, MaxQuadsPerDraw));
+    glEnable(GL_SCISSOR_TEST);
+    std::size_t first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const PixelRect& box = batch.scissor;
+        glScissor(box.x, rowsFromBottom ? size.height - box.y - box.height : box.y, box.width, box.height);
+        glBindTexture(GL_TEXTURE_2D, batch.page);
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        for (std::size_t done = 0; done < batch.quadCount; done += MaxQuadsPerDraw) {
+            drawQuads(first + done, std::min(batch.quadCount - done, MaxQuadsPerDraw));
+        }
+        first += batch.quadCount;
     }
-    first += batch.quadCount;
-  }
-  glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 /// Directs drawing and reading to a page, or with 0 back to the window.
 void QuadPipeline::attach(unsigned pageName) {
-  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         pageName, 0);
-  if (pageName == 0)
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pageName, 0);
+    if (pageName == 0) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace engine

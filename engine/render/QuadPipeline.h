@@ -12,27 +12,25 @@ struct TexturePage;
 /// with the context.
 class QuadPipeline {
 public:
-  /// Null when the shaders do not compile; `error` then holds the driver's
-  /// complaint.
-  static std::unique_ptr<QuadPipeline> create(std::string &error);
+    /// Null when the shaders do not compile; `error` then holds the driver's
+    /// complaint.
+    static std::unique_ptr<QuadPipeline> create(std::string& error);
 
-  void drawToWindow(const DrawList &list, PixelSize size);
+    void drawToWindow(const DrawList& list, PixelSize size);
 
-  /// `background` is multiplied by its alpha, as are the pixels that `read`
-  /// returns.
-  void drawToPage(const DrawList &list, const TexturePage &page,
-                  Pixel background);
-  Image read(const TexturePage &page);
+    /// `background` is multiplied by its alpha, as are the pixels that `read`
+    /// returns.
+    void drawToPage(const DrawList& list, const TexturePage& page, Pixel background);
+    Image read(const TexturePage& page);
 
 private:
-  explicit QuadPipeline(unsigned program);
+    explicit QuadPipeline(unsigned program);
 
-  void draw(const DrawList &list, PixelSize size, Pixel background,
-            bool rowsFromBottom);
-  void attach(unsigned pageName);
+    void draw(const DrawList& list, PixelSize size, Pixel background, bool rowsFromBottom);
+    void attach(unsigned pageName);
 
-  int m_projection;
-  unsigned m_framebuffer = 0;
+    int m_projection;
+    unsigned m_framebuffer = 0;
 };
 
 } // namespace engine

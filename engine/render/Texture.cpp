@@ -7,72 +7,60 @@
 
 namespace engine {
 
-Texture *Texture::createFromFile(const std::string &name) {
-  const std::string path = Files::fullPath(name);
-  if (!Files::exists(path)) {
-    reportMissing("picture", name);
-    return nullptr;
-  }
-  const auto size = Image::measureFile(path);
-  if (!size) {
-    reportDamaged(path, "it is not a whole PNG or JPEG picture");
-    return nullptr;
-  }
-  return make<Texture>(name, *size, [path] { return Image::load(path); });
+Texture* Texture::createFromFile(const std::string& name) {
+    const std::string path = Files::fullPath(name);
+    if (!Files::exists(path)) {
+        reportMissing("picture", name);
+        return nullptr;
+    }
+    const auto size = Image::measureFile(path);
+    if (!size) {
+        reportDamaged(path, "it is not a whole PNG or JPEG picture");
+        return nullptr;
+    }
+    return make<Texture>(name, *size, [path] { return Image::load(path); });
 }
 
-Texture *Texture::createFromMemory(std::string encoded,
-                                   const std::string &name) {
-  const auto size = Image::measure(encoded);
-  if (!size)
-    return nullptr;
-  return make<Texture>(name, *size, [encoded = std::move(encoded)] {
-    return Image::decode(encoded);
-  });
+Texture* Texture::createFromMemory(std::string encoded, const std::string& name) {
+    const auto size = Image::measure(encoded);
+    if (!size) return nullptr;
+    return make<Texture>(name, *size, [encoded = std::move(encoded)] { return Image::decode(encoded); });
 }
 
-Texture *Texture::createFromImage(Image image, const std::string &name) {
-  const PixelSize size = image.size();
-  if (size.width <= 0 || size.height <= 0)
-    return nullptr;
-  return make<Texture>(name, size,
-                       [image = std::move(image)] { return image; });
+Texture* Texture::createFromImage(Image image, const std::string& name) {
+    const PixelSize size = image.size();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    return make<Texture>(name, size, [image = std::move(image)] { return image; });
 }
 
 Texture::Texture(std::string name, PixelSize pixelSize, Source source)
     : m_name(std::move(name)), m_pixelSize(pixelSize),
-      m_contentSize(Size{static_cast<float>(pixelSize.width),
-                         static_cast<float>(pixelSize.height)} /
-                    Director::shared().contentScaleFactor()),
+      m_size(Size{static_cast<float>(pixelSize.width), static_cast<float>(pixelSize.height)} /
+             Director::shared().contentScaleFactor()),
       m_source(std::move(source)) {}
 
 std::uint8_t Texture::alphaAt(int x, int y) const {
-  const auto [width, height] = m_pixelSize;
-  if (m_alphas.empty()) {
-    const Image image = decode();
-    m_alphas.resize(static_cast<std::size_t>(width) * height);
-    std::transform(&image.at(0, 0), &image.at(0, 0) + m_alphas.size(),
-                   m_alphas.begin(), std::mem_fn(&Pixel::a));
-  }
-  return m_alphas[std::clamp(y, 0, height - 1) * width +
-                  std::clamp(x, 0, width - 1)];
+    if (m_alphas.empty()) {
+        Image image = decode();
+        for (const Pixel& pixel : image.pixels()) m_alphas.push_back(pixel.a);
+    }
+    const auto [width, height] = m_pixelSize;
+    return m_alphas[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
 }
 
-const std::shared_ptr<TextureRegion> &Texture::regionOn(TexturePages &pages) {
-  if (!m_region || m_region->isLost()) {
-    if (!pages.allows(m_pixelSize))
-      reportDamaged(m_name, "it is larger than the graphics card allows");
-    TrimmedPicture picture(decode());
-    m_region = pages.place(std::move(picture));
-  }
-  return m_region;
+const std::shared_ptr<TextureRegion>& Texture::regionOn(TexturePages& pages) {
+    if (!m_region || m_region->isLost()) {
+        if (!pages.allows(m_pixelSize)) reportDamaged(m_name, "it is larger than the graphics card allows");
+        TrimmedPicture picture(decode());
+        m_region = pages.place(std::move(picture));
+    }
+    return m_region;
 }
 
 Image Texture::decode() const {
-  if (auto image = m_source(); image && image->size() == m_pixelSize)
-    return std::move(*image);
-  reportDamaged(m_name, "its pixels cannot be decoded");
-  return Image(m_pixelSize);
+    if (auto image = m_source(); image && image->size() == m_pixelSize) return std::move(*image);
+    reportDamaged(m_name, "its pixels cannot be decoded");
+    return Image(m_pixelSize);
 }
 
 } // namespace engine

@@ -18,43 +18,40 @@ struct TextureRegion;
 /// `TextureCache`.
 class Texture : public Object {
 public:
-  /// Null, and reported, when the file is missing or damaged.
-  static Texture *createFromFile(const std::string &name);
-  /// From the bytes of a PNG or JPEG. Null when they are neither.
-  static Texture *createFromMemory(std::string encoded,
-                                   const std::string &name = {});
-  static Texture *createFromImage(Image image, const std::string &name = {});
+    /// Null, and reported, when the file is missing or damaged.
+    static Texture* createFromFile(const std::string& name);
+    /// From the bytes of a PNG or JPEG. Null when they are neither.
+    static Texture* createFromMemory(std::string encoded, const std::string& name = {});
+    static Texture* createFromImage(Image image, const std::string& name = {});
 
-  using Source = std::function<std::optional<Image>()>;
-  Texture(std::string name, PixelSize pixelSize, Source source);
+    using Source = std::function<std::optional<Image>()>;
+    Texture(std::string name, PixelSize pixelSize, Source source);
 
-  /// The file name that it was asked for by.
-  const std::string &name() const { return m_name; }
-  PixelSize pixelSize() const { return m_pixelSize; }
-  /// In points: the pixels divided by the content scale factor.
-  Size contentSize() const { return m_contentSize; }
+    /// The file name that it was asked for by.
+    const std::string& name() const { return m_name; }
+    PixelSize pixelSize() const { return m_pixelSize; }
+    /// In points: the pixels divided by the content scale factor.
+    Size size() const { return m_size; }
 
-  /// The alpha of a pixel counted from the top-left corner. A place outside
-  /// gives that of the nearest pixel.
-  std::uint8_t alphaAt(int x, int y) const;
+    /// The alpha of a pixel counted from the top-left corner. A place outside
+    /// gives that of the nearest pixel.
+    std::uint8_t alphaAt(int x, int y) const;
 
-  /// For the renderer: where the picture lies on those pages, after putting it
-  /// there if need be.
-  const std::shared_ptr<TextureRegion> &regionOn(TexturePages &pages);
-  void setRegion(std::shared_ptr<TextureRegion> region) {
-    m_region = std::move(region);
-  }
+    /// For the renderer: where the picture lies on those pages, after putting it
+    /// there if need be.
+    const std::shared_ptr<TextureRegion>& regionOn(TexturePages& pages);
+    void setRegion(std::shared_ptr<TextureRegion> region) { m_region = std::move(region); }
 
 private:
-  /// A transparent picture stands in for one that cannot be decoded after all.
-  Image decode() const;
+    /// A transparent picture stands in for one that cannot be decoded after all.
+    Image decode() const;
 
-  std::string m_name;
-  PixelSize m_pixelSize;
-  Size m_contentSize;
-  Source m_source;
-  std::shared_ptr<TextureRegion> m_region;
-  mutable std::vector<std::uint8_t> m_alphas;
+    std::string m_name;
+    PixelSize m_pixelSize;
+    Size m_size;
+    Source m_source;
+    std::shared_ptr<TextureRegion> m_region;
+    mutable std::vector<std::uint8_t> m_alphas;
 };
 
 } // namespace engine

@@ -11,79 +11,67 @@ namespace engine {
 /// What an asynchronous load leaves on the main thread, for counted objects
 /// must not travel to the decoder's.
 struct TextureCache::Request {
-  std::string path;
-  Ref<Texture> texture;
-  Callback callback;
+    std::string path;
+    Ref<Texture> texture;
+    Callback callback;
 };
 
-TextureCache &TextureCache::shared() { return *Singleton<TextureCache>::get(); }
+TextureCache& TextureCache::shared() {
+    return *Singleton<TextureCache>::get();
+}
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-Texture *TextureCache::load(const std::string &file) {
-  if (Texture *cached = find(file))
-    return cached;
-  Texture *texture = Texture::createFromFile(file);
-  if (texture)
-    m_textures.emplace(Files::fullPath(file), texture);
-  return texture;
+Texture* TextureCache::load(const std::string& file) {
+    if (Texture* cached = find(file)) return cached;
+    Texture* texture = Texture::createFromFile(file);
+    if (texture) m_textures.emplace(Files::fullPath(file), texture);
+    return texture;
 }
 
-void TextureCache::loadAsync(const std::string &file, Callback callback) {
-  if (Texture *cached = find(file))
-    return callback(cached);
+void TextureCache::loadAsync(const std::string& file, Callback callback) {
+    if (Texture* cached = find(file)) return callback(cached);
 
-  const auto request = std::make_shared<Request>(
-      Request{Files::fullPath(file), Texture::createFromFile(file),
-              std::move(callback)});
-  m_requests.push_back(request);
+    const auto request =
+        std::make_shared<Request>(Request{Files::fullPath(file), Texture::createFromFile(file), std::move(callback)});
+    m_requests.push_back(request);
 
-  // With nothing to decode, or no window to decode for, a request still queues
-  // up, so that the order holds.
-  const bool worthDecoding = request->texture && Renderer::current();
-  if (!m_decoder)
-    m_decoder = std::make_unique<PictureDecoder>();
-  m_decoder->decode(worthDecoding ? request->path : "",
-                    [this, pending = std::weak_ptr(request)](auto picture) {
-                      if (const auto stillWanted = pending.lock())
-                        finish(stillWanted, std::move(picture));
-                    });
+    // With nothing to decode, or no window to decode for, a request still queues
+    // up, so that the order holds.
+    const bool worthDecoding = request->texture && Renderer::current();
+    if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
+    m_decoder->decode(worthDecoding ? request->path : "", [this, pending = std::weak_ptr(request)](auto picture) {
+        if (const auto stillWanted = pending.lock()) finish(stillWanted, std::move(picture));
+    });
 }
 
-void TextureCache::finish(const std::shared_ptr<Request> &request,
-                          std::optional<TrimmedPicture> picture) {
-  m_requests.remove(request);
-  if (!request->texture)
-    return request->callback(nullptr);
+void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture) {
+    m_requests.remove(request);
+    if (!request->texture) return request->callback(nullptr);
 
-  const auto [entry, isNew] =
-      m_textures.emplace(request->path, request->texture);
-  if (Renderer *renderer = Renderer::current(); renderer && picture && isNew) {
-    request->texture->setRegion(renderer->pages().place(std::move(*picture)));
-  }
-  request->callback(entry->second);
+    const auto [entry, isNew] = m_textures.emplace(request->path, request->texture);
+    if (Renderer* renderer = Renderer::current(); renderer && picture && isNew) {
+        request->texture->setRegion(renderer->pages().place(std::move(*picture)));
+    }
+    request->callback(entry->second);
 }
 
-Texture *TextureCache::find(const std::string &file) const {
-  const auto entry = m_textures.find(Files::fullPath(file));
-  return entry == m_textures.end() ? nullptr : entry->second.get();
+Texture* TextureCache::find(const std::string& file) const {
+    const auto entry = m_textures.find(Files::fullPath(file));
+    return entry == m_textures.end() ? nullptr : entry->second.get();
 }
 
-void TextureCache::remove(const std::string &file) {
-  m_textures.erase(Files::fullPath(file));
+void TextureCache::remove(const std::string& file) {
+    m_textures.erase(Files::fullPath(file));
 }
 
-void TextureCache::remove(const Texture *texture) {
-  std::erase_if(m_textures, [texture](const auto &entry) {
-    return entry.second.get() == texture;
-  });
+void TextureCache::remove(const Texture* texture) {
+    std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeUnused() {
-  std::erase_if(m_textures, [](const auto &entry) {
-    return entry.second->referenceCount() == 1;
-  });
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
 } // namespace engine

@@ -16,41 +16,40 @@ struct TrimmedPicture;
 /// it.
 class TextureCache : public Object {
 public:
-  /// Gets null when the picture cannot be loaded.
-  using Callback = std::function<void(Texture *)>;
+    /// Gets null when the picture cannot be loaded.
+    using Callback = std::function<void(Texture*)>;
 
-  static TextureCache &shared();
+    static TextureCache& shared();
 
-  TextureCache();
-  ~TextureCache() override;
+    TextureCache();
+    ~TextureCache() override;
 
-  /// Null, and reported, when the file is missing or damaged.
-  Texture *load(const std::string &file);
+    /// Null, and reported, when the file is missing or damaged.
+    Texture* load(const std::string& file);
 
-  /// Decodes the picture in the background and calls back once on the main
-  /// thread, in the order of asking. For a picture that is cached already it
-  /// calls back before it returns. Capture a `Ref` to what the callback needs.
-  void loadAsync(const std::string &file, Callback callback);
+    /// Decodes the picture in the background and calls back once on the main
+    /// thread, in the order of asking. For a picture that is cached already it
+    /// calls back before it returns. Capture a `Ref` to what the callback needs.
+    void loadAsync(const std::string& file, Callback callback);
 
-  /// The texture if it is cached; this never loads it.
-  Texture *find(const std::string &file) const;
+    /// The texture if it is cached; this never loads it.
+    Texture* find(const std::string& file) const;
 
-  void remove(const std::string &file);
-  void remove(const Texture *texture);
-  /// Drops the textures that nothing but the cache holds.
-  void removeUnused();
+    void remove(const std::string& file);
+    void remove(const Texture* texture);
+    /// Drops the textures that nothing but the cache holds.
+    void removeUnused();
 
-  std::size_t count() const { return m_textures.size(); }
+    std::size_t count() const { return m_textures.size(); }
 
 private:
-  struct Request;
+    struct Request;
 
-  void finish(const std::shared_ptr<Request> &request,
-              std::optional<TrimmedPicture> picture);
+    void finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture);
 
-  std::unordered_map<std::string, Ref<Texture>> m_textures; ///< By full path.
-  std::list<std::shared_ptr<Request>> m_requests;
-  std::unique_ptr<PictureDecoder> m_decoder;
+    std::unordered_map<std::string, Ref<Texture>> m_textures; ///< By full path.
+    std::list<std::shared_ptr<Request>> m_requests;
+    std::unique_ptr<PictureDecoder> m_decoder;
 };
 
 } // namespace engine

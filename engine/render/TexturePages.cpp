@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
-#include <span>
 #include <string_view>
 
 namespace engine {
@@ -12,118 +11,102 @@ namespace {
 constexpr int SharedPageSide = 1024;
 
 bool isSmall(PixelSize size) {
-  constexpr int MaxHeight = 264, MaxArea = 300 * 300;
-  return size.width <= SharedPageSide && size.height <= MaxHeight &&
-         size.width * size.height <= MaxArea;
+    constexpr int MaxHeight = 264, MaxArea = 300 * 300;
+    return size.width <= SharedPageSide && size.height <= MaxHeight && size.width * size.height <= MaxArea;
 }
 
 /// Software OpenGL draws twice as fast from textures in the frame buffer's own
 /// byte order.
 GLenum fastestPictureFormat() {
-  const std::string_view extensions =
-      reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));
-  return extensions.find("GL_EXT_texture_format_BGRA8888") !=
-                 std::string_view::npos
-             ? GL_BGRA_EXT
-             : GL_RGBA;
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
 }
 
-void swapRedAndBlue(Image &image) {
-  for (Pixel &pixel :
-       std::span(&image.at(0, 0), image.width() * image.height())) {
-    pixel = {pixel.b, pixel.g, pixel.r, pixel.a};
-  }
+void swapRedAndBlue(Image& image) {
+    for (Pixel& pixel : image.pixels()) {
+        pixel = {pixel.b, pixel.g, pixel.r, pixel.a};
+    }
 }
 
 } // namespace
 
 TexturePage::TexturePage(PixelSize pageSize, unsigned format) : size(pageSize) {
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width,
-               size.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
 }
 
 TexturePage::~TexturePage() {
-  if (name != 0)
-    glDeleteTextures(1, &name);
+    if (name != 0) glDeleteTextures(1, &name);
 }
 
 TextureRegion::~TextureRegion() {
-  if (page && page->packer)
-    page->packer->giveBack(slot);
+    if (page && page->packer) page->packer->giveBack(slot);
 }
 
 TexturePages::TexturePages() : m_pictureFormat(fastestPictureFormat()) {
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
 }
 
 TexturePages::~TexturePages() {
-  for (const auto &entry : m_pages) {
-    if (const auto page = entry.lock())
-      page->name = 0;
-  }
+    for (const auto& entry : m_pages) {
+        if (const auto page = entry.lock()) page->name = 0;
+    }
 }
 
 std::shared_ptr<TextureRegion> TexturePages::place(TrimmedPicture picture) {
-  auto region = std::make_shared<TextureRegion>();
-  const PixelSize size = picture.pixels.size();
-  if (picture.visible.isEmpty() || !allows(size))
+    auto region = std::make_shared<TextureRegion>();
+    const PixelSize size = picture.pixels.size();
+    if (picture.visible.isEmpty() || !allows(size)) return region;
+
+    if (isSmall(size)) {
+        findSharedRoom(*region, size);
+    } else {
+        region->page = addPage(size, m_pictureFormat);
+        region->slot = {0, 0, size.width, size.height};
+    }
+    region->border = TrimmedPicture::Border;
+    region->visible = picture.visible;
+    region->opaque = picture.opaque;
+
+    if (m_pictureFormat == GL_BGRA_EXT) swapRedAndBlue(picture.pixels);
+    glBindTexture(GL_TEXTURE_2D, region->page->name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region->slot.x, region->slot.y, size.width, size.height, m_pictureFormat,
+                    GL_UNSIGNED_BYTE, &picture.pixels.at(0, 0));
     return region;
-
-  if (isSmall(size)) {
-    findSharedRoom(*region, size);
-  } else {
-    region->page = addPage(size, m_pictureFormat);
-    region->slot = {0, 0, size.width, size.height};
-  }
-  region->border = TrimmedPicture::Border;
-  region->visible = picture.visible;
-  region->opaque = picture.opaque;
-
-  if (m_pictureFormat == GL_BGRA_EXT)
-    swapRedAndBlue(picture.pixels);
-  glBindTexture(GL_TEXTURE_2D, region->page->name);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, region->slot.x, region->slot.y, size.width,
-                  size.height, m_pictureFormat, GL_UNSIGNED_BYTE,
-                  &picture.pixels.at(0, 0));
-  return region;
 }
 
 std::shared_ptr<TextureRegion> TexturePages::makeTarget(PixelSize size) {
-  if (size.width <= 0 || size.height <= 0 || !allows(size))
-    return nullptr;
-  auto region = std::make_shared<TextureRegion>();
-  region->page = addPage(size, GL_RGBA);
-  region->slot = region->visible = {0, 0, size.width, size.height};
-  return region;
+    if (size.width <= 0 || size.height <= 0 || !allows(size)) return nullptr;
+    auto region = std::make_shared<TextureRegion>();
+    region->page = addPage(size, GL_RGBA);
+    region->slot = region->visible = {0, 0, size.width, size.height};
+    return region;
 }
 
-std::shared_ptr<TexturePage> TexturePages::addPage(PixelSize size,
-                                                   unsigned format) {
-  std::erase_if(m_pages, [](const auto &page) { return page.expired(); });
-  auto page = std::make_shared<TexturePage>(size, format);
-  m_pages.push_back(page);
-  return page;
+std::shared_ptr<TexturePage> TexturePages::addPage(PixelSize size, unsigned format) {
+    std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
+    auto page = std::make_shared<TexturePage>(size, format);
+    m_pages.push_back(page);
+    return page;
 }
 
-void TexturePages::findSharedRoom(TextureRegion &region, PixelSize size) {
-  for (const auto &entry : m_pages) {
-    const auto page = entry.lock();
-    const auto slot =
-        page && page->packer ? page->packer->take(size) : std::nullopt;
-    if (!slot)
-      continue;
-    region.page = page;
-    region.slot = *slot;
-    return;
-  }
-  region.page = addPage({SharedPageSide, SharedPageSide}, m_pictureFormat);
-  region.slot = *region.page->packer.emplace(SharedPageSide).take(size);
+void TexturePages::findSharedRoom(TextureRegion& region, PixelSize size) {
+    for (const auto& entry : m_pages) {
+        const auto page = entry.lock();
+        const auto slot = page && page->packer ? page->packer->take(size) : std::nullopt;
+        if (!slot) continue;
+        region.page = page;
+        region.slot = *slot;
+        return;
+    }
+    region.page = addPage({SharedPageSide, SharedPageSide}, m_pictureFormat);
+    region.slot = *region.page->packer.emplace(SharedPageSide).take(size);
 }
 
 } // namespace engine

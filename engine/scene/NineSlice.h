@@ -11,15 +11,17 @@ namespace engine {
 /// the picture's size, anchored at its centre.
 class NineSlice : public Node {
 public:
-  /// Null when the picture is missing or damaged.
-  static NineSlice *create(const std::string &file);
-  bool init(Texture *texture);
+    /// Null when the picture is missing or damaged.
+    static NineSlice* create(const std::string& file);
+    bool init(Texture* texture);
 
-  void draw(Renderer &renderer, const Transform &toWorld) override;
-  std::string debugName() const override { return m_texture->name(); }
+    std::string debugName() const override { return m_texture->name(); }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-  Ref<Texture> m_texture;
+    Ref<Texture> m_texture;
 };
 
 } // namespace engine

@@ -5,44 +5,45 @@
 
 namespace engine {
 
-Sprite *Sprite::create() { return make<Sprite>(); }
-
-Sprite *Sprite::create(const std::string &file) {
-  return createWithTexture(TextureCache::shared().load(file));
+Sprite* Sprite::create() {
+    return make<Sprite>();
 }
 
-Sprite *Sprite::createWithTexture(Texture *texture) {
-  Sprite *sprite = create();
-  return sprite->initWithTexture(texture) ? sprite : nullptr;
+Sprite* Sprite::create(const std::string& file) {
+    return createWithTexture(TextureCache::shared().load(file));
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
-
-bool Sprite::initWithTexture(Texture *texture) {
-  setTexture(texture);
-  return texture != nullptr;
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    Sprite* sprite = create();
+    return sprite->initWithTexture(texture) ? sprite : nullptr;
 }
 
-void Sprite::setTexture(Texture *texture) {
-  if (!texture)
-    return;
-  m_texture = texture;
-  setContentSize(texture->contentSize());
+Sprite::Sprite() {
+    setAnchor({0.5f, 0.5f});
 }
 
-void Sprite::setPicture(const std::string &file) {
-  setTexture(TextureCache::shared().load(file));
+bool Sprite::initWithTexture(Texture* texture) {
+    setTexture(texture);
+    return texture != nullptr;
 }
 
-void Sprite::draw(Renderer &renderer, const Transform &toWorld) {
-  if (!m_texture)
-    return;
-  renderer.drawTexture(*m_texture, Rect::at({}, m_texture->contentSize()),
-                       toWorld, {color(), opacity(), m_blend});
+void Sprite::setTexture(Texture* texture) {
+    if (!texture) return;
+    m_texture = texture;
+    setSize(texture->size());
+}
+
+void Sprite::setPicture(const std::string& file) {
+    setTexture(TextureCache::shared().load(file));
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!m_texture) return;
+    renderer.drawTexture(*m_texture, Rect::at({}, m_texture->size()), toWorld, {color(), opacity(), m_blend});
 }
 
 std::string Sprite::debugName() const {
-  return m_texture ? m_texture->name() : "";
+    return m_texture ? m_texture->name() : "";
 }
 
 } // namespace engine

@@ -17,120 +17,102 @@ namespace {
 constexpr int UnitsPerPixel = 64;
 
 struct MediumFont : Font {
-  MediumFont() : Font("Mplus1-Medium.otf") {}
+    MediumFont() : Font("Mplus1-Medium.otf") {}
 };
 
 struct BoldFont : Font {
-  BoldFont() : Font("Mplus1-Bold.otf") {}
+    BoldFont() : Font("Mplus1-Bold.otf") {}
 };
 
-std::string findInstalled(const std::string &fileName) {
-  namespace fs = std::filesystem;
-  const char *home = std::getenv("HOME");
-  const fs::path ownFonts = fs::path(home ? home : "/") / ".local/share/fonts";
-  for (const fs::path &root : {fs::path("/usr/share/fonts"),
-                               fs::path("/usr/local/share/fonts"), ownFonts}) {
-    std::error_code error;
-    fs::recursive_directory_iterator entry(
-        root, fs::directory_options::skip_permission_denied, error);
-    for (; !error && entry != fs::end(entry); entry.increment(error)) {
-      if (entry->path().filename() == fileName)
-        return entry->path();
+std::string findInstalled(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const char* home = std::getenv("HOME");
+    const fs::path ownFonts = fs::path(home ? home : "/") / ".local/share/fonts";
+    for (const fs::path& root : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts"), ownFonts}) {
+        std::error_code error;
+        fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entry != fs::end(entry); entry.increment(error)) {
+            if (entry->path().filename() == fileName) return entry->path();
+        }
     }
-  }
-  return {};
+    return {};
 }
 
 /// Control characters and the invisible marks of joining and variation take no
 /// room.
 bool isInvisible(char32_t character) {
-  return character < U' ' || character == 0x7F ||
-         (character >= 0x200B && character <= 0x200F) ||
-         (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF;
+    return character < U' ' || character == 0x7F || (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF;
 }
 
-Image whiteWithCoverage(const FT_Bitmap &bitmap) {
-  // The empty rim gives the edges of a scaled letter something to fade into.
-  Image image(
-      {static_cast<int>(bitmap.width) + 2, static_cast<int>(bitmap.rows) + 2});
-  for (int y = 0; y < image.height() - 2; ++y) {
-    for (int x = 0; x < image.width() - 2; ++x) {
-      image.at(x + 1, y + 1) = {255, 255, 255,
-                                bitmap.buffer[y * bitmap.pitch + x]};
+Image whiteWithCoverage(const FT_Bitmap& bitmap) {
+    // The empty rim gives the edges of a scaled letter something to fade into.
+    Image image({static_cast<int>(bitmap.width) + 2, static_cast<int>(bitmap.rows) + 2});
+    for (int y = 0; y < image.height() - 2; ++y) {
+        for (int x = 0; x < image.width() - 2; ++x) {
+            image.at(x + 1, y + 1) = {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]};
+        }
     }
-  }
-  return image;
+    return image;
 }
 
 } // namespace
 
-Font &Font::named(const std::string &name) {
-  if (name.find("Bold") != std::string::npos)
-    return *Singleton<BoldFont>::get();
-  return *Singleton<MediumFont>::get();
+Font& Font::named(const std::string& name) {
+    if (name.find("Bold") != std::string::npos) return *Singleton<BoldFont>::get();
+    return *Singleton<MediumFont>::get();
 }
 
-Font::Font(const std::string &fileName) {
-  const std::string path = findInstalled(fileName);
-  if (path.empty()) {
-    reportMissing("font (of the package fonts-mplus)", fileName);
-  } else if (FT_Init_FreeType(&m_library) != 0 ||
-             FT_New_Face(m_library, path.c_str(), 0, &m_face) != 0) {
-    reportDamaged(path, "it cannot be read as a font");
-  }
+Font::Font(const std::string& fileName) {
+    const std::string path = findInstalled(fileName);
+    if (path.empty()) {
+        reportMissing("font (of the package fonts-mplus)", fileName);
+    } else if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, path.c_str(), 0, &m_face) != 0) {
+        reportDamaged(path, "it cannot be read as a font");
+    }
 }
 
-Font::~Font() { FT_Done_FreeType(m_library); }
+Font::~Font() {
+    FT_Done_FreeType(m_library);
+}
 
 float Font::advance(char32_t character) {
-  if (!m_face || isInvisible(character))
-    return 0;
-  const auto [entry, isNew] = m_advances.try_emplace(character);
-  if (isNew) {
-    FT_Fixed units = 0;
-    FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character),
-                   FT_LOAD_NO_SCALE, &units);
-    entry->second = static_cast<float>(units) / m_face->units_per_EM;
-  }
-  return entry->second;
+    if (!m_face || isInvisible(character)) return 0;
+    const auto [entry, isNew] = m_advances.try_emplace(character);
+    if (isNew) {
+        FT_Fixed units = 0;
+        FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / m_face->units_per_EM;
+    }
+    return entry->second;
 }
 
 float Font::width(std::u32string_view text, float fontSize) {
-  float total = 0;
-  for (const char32_t character : text)
-    total += advance(character) * fontSize;
-  return total;
+    float total = 0;
+    for (const char32_t character : text) total += advance(character) * fontSize;
+    return total;
 }
 
-const Font::Glyph &Font::glyph(char32_t character, float pixelSize, int phase) {
-  // Resizing the window leaves letters of sizes behind that nobody will ask for
-  // again.
-  constexpr std::size_t MaxGlyphs = 4096;
-  if (m_glyphs.size() > MaxGlyphs)
-    m_glyphs.clear();
+const Font::Glyph& Font::glyph(char32_t character, float pixelSize, int phase) {
+    // Resizing the window leaves letters of sizes behind that nobody will ask for
+    // again.
+    constexpr std::size_t MaxGlyphs = 4096;
+    if (m_glyphs.size() > MaxGlyphs) m_glyphs.clear();
 
-  const long size = std::lround(pixelSize * UnitsPerPixel);
-  const auto [entry, isNew] = m_glyphs.try_emplace({character, size, phase});
-  if (isNew)
-    entry->second = rasterise(character, size, phase);
-  return entry->second;
+    const long size = std::lround(pixelSize * UnitsPerPixel);
+    const auto [entry, isNew] = m_glyphs.try_emplace({character, size, phase});
+    if (isNew) entry->second = rasterise(character, size, phase);
+    return entry->second;
 }
 
 Font::Glyph Font::rasterise(char32_t character, long size, int phase) {
-  if (!m_face || isInvisible(character) ||
-      FT_Set_Char_Size(m_face, 0, size, 0, 0) != 0)
-    return {};
-  if (FT_Load_Char(m_face, character,
-                   FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
-    return {};
+    if (!m_face || isInvisible(character) || FT_Set_Char_Size(m_face, 0, size, 0, 0) != 0) return {};
+    if (FT_Load_Char(m_face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
 
-  const FT_GlyphSlot slot = m_face->glyph;
-  FT_Outline_Translate(&slot->outline, phase * UnitsPerPixel / Phases, 0);
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 ||
-      slot->bitmap.rows == 0)
-    return {};
-  return {Texture::createFromImage(whiteWithCoverage(slot->bitmap)),
-          slot->bitmap_left - 1, slot->bitmap_top + 1};
+    const FT_GlyphSlot slot = m_face->glyph;
+    FT_Outline_Translate(&slot->outline, phase * UnitsPerPixel / Phases, 0);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.rows == 0) return {};
+    return {Texture::createFromImage(whiteWithCoverage(slot->bitmap)), slot->bitmap_left - 1, slot->bitmap_top + 1};
 }
 
 } // namespace engine

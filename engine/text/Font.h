@@ -16,38 +16,38 @@ namespace engine {
 /// their pictures.
 class Font : public Object {
 public:
-  /// A letter is drawn at one of this many places within a pixel, which keeps
-  /// small text evenly spaced.
-  static constexpr int Phases = 3;
+    /// A letter is drawn at one of this many places within a pixel, which keeps
+    /// small text evenly spaced.
+    static constexpr int Phases = 3;
 
-  struct Glyph {
-    Ref<Texture> texture; ///< Null for a blank.
-    int left = 0;         ///< Pixels from the pen to the picture's left edge,
-    int top = 0;          ///< and from the baseline up to its top edge.
-  };
+    struct Glyph {
+        Ref<Texture> texture; ///< Null for a blank.
+        int left = 0;         ///< Pixels from the pen to the picture's left edge,
+        int top = 0;          ///< and from the baseline up to its top edge.
+    };
 
-  /// M PLUS 1 stands in for every name: its bold weight for a name with "Bold"
-  /// in it, else its medium one.
-  static Font &named(const std::string &name);
+    /// M PLUS 1 stands in for every name: its bold weight for a name with "Bold"
+    /// in it, else its medium one.
+    static Font& named(const std::string& name);
 
-  /// A font whose file is not installed is reported, and draws nothing.
-  explicit Font(const std::string &fileName);
-  ~Font() override;
+    /// A font whose file is not installed is reported, and draws nothing.
+    explicit Font(const std::string& fileName);
+    ~Font() override;
 
-  /// How far the pen moves, as a share of the font size.
-  float advance(char32_t character);
-  float width(std::u32string_view text, float fontSize);
+    /// How far the pen moves, as a share of the font size.
+    float advance(char32_t character);
+    float width(std::u32string_view text, float fontSize);
 
-  /// Valid until the next call.
-  const Glyph &glyph(char32_t character, float pixelSize, int phase);
+    /// Valid until the next call.
+    const Glyph& glyph(char32_t character, float pixelSize, int phase);
 
 private:
-  Glyph rasterise(char32_t character, long size, int phase);
+    Glyph rasterise(char32_t character, long size, int phase);
 
-  FT_LibraryRec_ *m_library = nullptr;
-  FT_FaceRec_ *m_face = nullptr;
-  std::unordered_map<char32_t, float> m_advances;
-  std::map<std::tuple<char32_t, long, int>, Glyph> m_glyphs;
+    FT_LibraryRec_* m_library = nullptr;
+    FT_FaceRec_* m_face = nullptr;
+    std::unordered_map<char32_t, float> m_advances;
+    std::map<std::tuple<char32_t, long, int>, Glyph> m_glyphs;
 };
 
 } // namespace engine
