@@ -25,11 +25,11 @@ picture("zrm_r_common_num_back", 98, 22, plate(98, 22), lettering(("所持", "Ow
 picture("zrm_r_name_input", 24, 22, inset(24, 22, 5, "#fff"),
         rect(.7, .7, 22.6, 20.6, 5, stroke="var(--ink)", stroke_width=1.4))
 
-picture("zrm_r_common_lv", 16, 11, lettering("Lv", 8, 5.2, 9.5, fit=13, fill="gold"))
-picture("zrm_r_main_status_lv", 20, 14, lettering("Lv", 10, 6.7, 12, fit=16.5, fill="gold"))
-picture("zrm_r_main_status_str", 28, 14, lettering("STR", 14, 6.7, 11.5, fit=24.5, fill="orange"))
+picture("zrm_r_common_lv", 16, 11, lettering("Lv", 8, 5.2, 9.5, fit=13, fill="lemon"))
+picture("zrm_r_main_status_lv", 20, 14, lettering("Lv", 10, 6.7, 12, fit=16.5, fill="lemon"))
+picture("zrm_r_main_status_str", 28, 14, lettering("STR", 14, 6.7, 11.5, fit=24.5, fill="ice"))
 picture("zrm_r_main_status_unit_kp", 20, 13, lettering("KP", 10, 6.2, 11, fit=16.5, fill="gold"))
-picture("zrm_r_common_num_white_par", 12, 12, lettering("%", 6, 5.7, 10, fit=9.4))
+picture("zrm_r_common_num_white_par", 12, 12, lettering("%", 6, 5.7, 10.5, fit=9.6))
 picture("zrm_r_kp", 20, 20, use("coin.svg", 0, 0, 20))
 picture("zrm_r_menu_badge", 24, 24, icon("badge.svg", 12, 12, 24))
 

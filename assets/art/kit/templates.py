@@ -212,9 +212,10 @@ def digit_atlas(name, width, height, fill="white", first="+", outline=INK):
     cells = []
     for index, character in enumerate(ATLAS_CHARACTERS[ATLAS_CHARACTERS.index(first):]):
         squeeze = min(1, (width - line + .4) / font().width(character, size))
-        descent = {",": .16, "/": .03}.get(character, 0) * size
-        glyph = element("text", character, y=MIDDLE * size - descent, font_size=size, text_anchor="middle",
+        lift = .16 * size if character == "," else 0
+        glyph = element("text", character, y=MIDDLE * size - lift, font_size=size, text_anchor="middle",
                         fill=_paint(fill), stroke=outline, stroke_width=line, paint_order="stroke")
-        cells.append(element("svg", group(glyph, x=width / 2, y=height / 2, scale=(squeeze, 1)),
+        scale = (squeeze, .85 if character == "/" else 1)
+        cells.append(element("svg", group(glyph, x=width / 2, y=height / 2, scale=scale),
                              x=index * width, width=width, height=height))
     picture(name, width * len(cells), height, *cells)
