@@ -1,0 +1,295 @@
+#include "engine/core/Files.h"
+#include "tavlo/BGMEngine.h"
+#include "tavlo/TVLAdBoard.h"
+#include "tavlo/TVLAndroid.h"
+#include "tavlo/TVLDialog.h"
+#include "tavlo/TVLInAppPurchase.h"
+#include "tavlo/TVLMail.h"
+#include "tavlo/TVLPlatformUtil.h"
+#include "tavlo/TVLPushNotification.h"
+#include "tavlo/TVLScoreBoard.h"
+#include "tavlo/TavloActivity.h"
+#include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+#include <minizip/zip.h>
+#include <sanitizer/asan_interface.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+
+// The virtual machine handles its own faults, and frees nothing at exit.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:detect_leaks=0";
+}
+
+namespace {
+
+using namespace Tavlo;
+using engine::java::callStatic;
+using Util = TVLPlatformUtil;
+
+/// What the virtual machine prints by itself: the complaints of -Xcheck:jni.
+std::string complaints;
+std::mutex complaintsMutex;
+
+jint JNICALL collectComplaint(FILE*, const char* format, va_list arguments) {
+    char text[1024];
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    std::fputs(text, stderr);
+    const std::scoped_lock lock(complaintsMutex);
+    complaints += text;
+    return length;
+}
+
+/// Starts Java with one of the two activities, and has it load the library as the app would.
+void startJava(const std::string& activity) {
+    const std::string directory = engine::Files::programDirectory();
+    std::string classPath = "-Djava.class.path=" + directory + "tests/jvm/" + activity;
+    char checked[] = "-Xcheck:jni", small[] = "-Xmx32m", interpreted[] = "-Xint", hook[] = "vfprintf";
+    JavaVMOption options[] = {
+        {classPath.data()}, {checked}, {small}, {interpreted}, {hook, reinterpret_cast<void*>(collectComplaint)}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
+    JavaVM* machine = nullptr;
+    JNIEnv* env = nullptr;
+    ASSERT_EQ(JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
+
+    const jclass library = env->FindClass("org/Tavlo/lib/Library");
+    ASSERT_TRUE(library);
+    env->CallStaticVoidMethod(library, env->GetStaticMethodID(library, "load", "(Ljava/lang/String;)V"),
+                              engine::java::newString(env, directory + "libzoruma.so"));
+    ASSERT_FALSE(env->ExceptionCheck());
+}
+
+/// Java calls a native function of the library, which the virtual machine has to find by its exported name.
+template <class Result = void, class... Arguments>
+auto native(const std::string& holder, const char* name, const Arguments&... arguments) {
+    return callStatic<Result>(("org/Tavlo/lib/Tavlo" + holder + "Native").c_str(), name, arguments...);
+}
+
+class JavaTest : public EngineTest,
+                 public TVLAndroidDelegate,
+                 public TVLDialogDelegate,
+                 public TVLInAppPurchaseManagerDelegate,
+                 public TVLAdBoardDelegate,
+                 public TVLPlatformUtilCameraRollDelegate {
+protected:
+    void useActivity(const std::string& activity) {
+        static std::string running;
+        if (running.empty()) startJava(running = activity);
+        if (running != activity) GTEST_SKIP() << "a process can start Java only once: run this through ctest";
+    }
+
+    void TearDown() override {
+        TVLInAppPurchase::addTransactionObserver(nullptr);
+        calls();
+        const std::scoped_lock lock(complaintsMutex);
+        EXPECT_EQ(std::exchange(complaints, {}), "");
+    }
+
+    /// What the activity was asked, and what the listeners heard, since the last time.
+    static std::string calls() { return callActivity<std::string>("takeCalls").value_or(""); }
+    std::string heard() { return std::exchange(m_heard, {}); }
+
+    void onAndroidHardBack() override { m_heard += "back;"; }
+    void onAndroidHardMenu() override { m_heard += "menu;"; }
+    void onAndroidHardButton(int key) override { m_heard += fmt::format("key {};", key); }
+    void onDialogButton(int tag, int count, int index) override {
+        m_heard += fmt::format("{} {} {};", tag, count, index);
+    }
+    void didEndAlert(const std::string& message) override { m_heard += message + ";"; }
+    void didEndPurchaseGPlay(const std::string& data, const std::string& sign) override {
+        m_heard += data + "/" + sign + ";";
+    }
+    void didEndFailedGPlay(int code) override { m_heard += fmt::format("failed {};", code); }
+    void didEndTransactionGPlay() override { m_heard += "completed;"; }
+    void onAdBoardMade() override { m_heard += "made;"; }
+    void onAdBoardClicked() override { m_heard += "clicked;"; }
+    void onCameraRollSaved() override { m_heard += "saved;"; }
+
+private:
+    std::string m_heard;
+};
+
+struct FullActivity : JavaTest {
+    void SetUp() override { useActivity("full"); }
+};
+
+struct BareActivity : JavaTest {
+    void SetUp() override { useActivity("bare"); }
+};
+
+TEST_F(FullActivity, AnswersQuestionsAboutTheDeviceAndTexts) {
+    EXPECT_EQ(Util::getLanguage(), "ja");
+    EXPECT_EQ(Util::getVersion(), "1.2");
+    EXPECT_EQ(Util::getOSVersion(), "4.4");
+    EXPECT_EQ(Util::getDeviceName(), "Barrel One");
+    EXPECT_EQ(Util::getPelloraID(), "carrier-7");
+    EXPECT_EQ(TVLPushNotification::getPushKey(), "push-key");
+
+    EXPECT_EQ(Util::getStrLength(std::string("樽🗡\0é", 10)), 5);
+    EXPECT_EQ(Util::subString("宝🗡é\xff!", 1, 5), "🗡é\uFFFD");
+    EXPECT_EQ(Util::findString("宝樽の宝", "の"), 2);
+    EXPECT_EQ(Util::findString("宝樽の宝", "宝", 1), 3);
+}
+
+TEST_F(FullActivity, ManyCallsLeaveNoLocalReferencesBehind) {
+    for (int call = 0; call < 500; ++call) ASSERT_EQ(Util::subString("barrel", 0, 3), "bar");
+}
+
+TEST_F(FullActivity, GetsRequestsWithTheirArgumentsInOrder) {
+    Util::finishActivity();
+    Util::moveTaskToBack();
+    Util::openUrl("https://a/");
+    TVLMail::startMail("to", "", "件名", "body");
+    EXPECT_EQ(calls(), "finishActivity[] activityMoveTaskToBack[] openUrl[https://a/] startMail[to, , 件名, body]");
+
+    TVLPushNotification::setPushKey("k");
+    TVLPushNotification::show("full", 180, 3);
+    TVLPushNotification::cancel(4);
+    EXPECT_EQ(calls(), "setPushKey[k] showLocalNotification[full, 180, 3] cancelLocalNotification[4]");
+
+    TVLScoreBoard* scores = TVLScoreBoard::sharedScoreBoard();
+    scores->setOpenfeintID("i", "n", "k", "s");
+    scores->auth();
+    scores->sendScore("b", 5'000'000'000);
+    scores->showScore("b");
+    EXPECT_EQ(calls(), "authOpenfeint[i, n, k, s] sendScore[b, 5000000000] showScore[b]");
+
+    BGMEngine* music = sharedBGMEngine(2);
+    music->load("sea.ogg");
+    music->play();
+    music->volume(0.5f, 0);
+    music->pause();
+    music->stop();
+    EXPECT_EQ(calls(), "loadBGM[2, sea.ogg] playBGM[2] volumeBGM[2, 0.5] pauseBGM[2] stopBGM[2]");
+}
+
+TEST_F(FullActivity, HardKeysReachTheListenerWhileThereIsOne) {
+    for (JavaTest* listener : {static_cast<JavaTest*>(this), static_cast<JavaTest*>(nullptr)}) {
+        TVLAndroid::sharedAndroid()->setDelegate(listener);
+        native("Android", "onBack");
+        native("Android", "onMenu");
+        native("Android", "onButton", 24);
+    }
+    EXPECT_EQ(heard(), "back;menu;key 24;");
+}
+
+TEST_F(FullActivity, AChoiceComesWithTheTagOfTheDialogShownLast) {
+    TVLDialog* dialog = TVLDialog::sharedDialog();
+    dialog->setDelegate(this);
+    native("Dialog", "didSelectedDialog", 0);
+    dialog->show1Button(1, "t", "m", "b", true);
+    dialog->show1ButtonWithURL(7, "t", "m", "b", "u", false);
+    native("Dialog", "didSelectedDialog", 0);
+    dialog->show2ButtonWithURL(2, "t", "m", "no", "yes", "u", false);
+    dialog->show2Button(9999, "t", "m", "no", "yes", true);
+    native("Dialog", "didSelectedDialog", 1);
+    TVLDialog::removeDelegate(this);
+    native("Dialog", "didSelectedDialog", 1);
+
+    EXPECT_EQ(calls(), "showDialog1Button[t, m, b, true] showDialog1ButtonWithUrl[t, m, b, u, false] "
+                       "showDialog2ButtonWithUrl[t, m, no, yes, u, false] showDialog2Button[t, m, no, yes, true]");
+    EXPECT_EQ(heard(), "0 0 0;7 1 0;9999 2 1;");
+}
+
+TEST_F(FullActivity, APurchaseGoesToTheStoreAndAReplayDoesNot) {
+    TVLInAppPurchase::addTransactionObserver(this);
+    TVLInAppPurchase::buyItem("pouch", true, false);
+    native("InAppPurchase", "success", std::string("{樽}"), std::string("sig"));
+    native("InAppPurchase", "failure", -1005);
+    TVLInAppPurchase::buyItem("chest", false, true);
+
+    EXPECT_EQ(calls(), "addTransactionObserver[] buyItem[pouch, true, false]");
+    EXPECT_EQ(heard(), "{樽}/sig;failed -1005;data of chest/signature of chest;");
+    EXPECT_TRUE(TVLInAppPurchase::getIsPurchase("owned"));
+    EXPECT_FALSE(TVLInAppPurchase::getIsPurchase("pouch"));
+}
+
+TEST_F(FullActivity, TheBannerRefusesRepeatsUntilItIsReset) {
+    TVLAdBoard* board = TVLAdBoard::sharedAdBoard();
+    board->onClickAd();
+    board->setDelegate(this);
+    board->setAdmobID("mob");
+    board->setAdlantisID("lts");
+    EXPECT_EQ(calls(), "setAdMobId[null] setAdLtsId[null] setAdMobId[mob] setAdLtsId[lts]");
+
+    EXPECT_TRUE(board->make(TVLAdBoardType{3}, TVLAdBoardAlignment{0}));
+    EXPECT_EQ(board->getType(), TVLAdBoardTypeAdMob);
+    EXPECT_FALSE(board->makeAuto("auto"));
+    EXPECT_FALSE(board->hide(true));
+    EXPECT_TRUE(board->show(true));
+    EXPECT_FALSE(board->show(true));
+    EXPECT_TRUE(board->hide(false));
+    native("AdBoard", "resetAdBoardStatus");
+    EXPECT_TRUE(board->makeAuto("auto"));
+    EXPECT_EQ(calls(), "makeAdMob[] showAd[true] hideAd[false] makeAdAuto[auto, 10]");
+
+    native("AdBoard", "didMadeAd");
+    board->onClickAd();
+    EXPECT_EQ(heard(), "made;clicked;");
+}
+
+TEST_F(FullActivity, OnePictureIsSavedAtATimeAndFreedOnce) {
+    auto* pixels = static_cast<unsigned char*>(std::malloc(8));
+    std::memcpy(pixels, "\1\2\3\4\5\6\7\10", 8);
+    Util::saveToCameraRoll(pixels, 1, 2, this, true);
+    Util::saveToCameraRoll(pixels, 1, 1, nullptr, false);
+    native("PlatformUtil", "didEndSaveCameraRoll");
+    native("PlatformUtil", "didEndSaveCameraRoll");
+
+    EXPECT_EQ(calls(), "saveToCameraRoll[[1, 2, 3, 4, 5, 6, 7, 8], 1, 2]");
+    EXPECT_EQ(heard(), "saved;");
+    EXPECT_TRUE(__asan_address_is_poisoned(pixels));
+}
+
+TEST_F(FullActivity, JavaReadsTheServerEnvironmentAndNamesThePackage) {
+    EXPECT_EQ(native<std::string>("PlatformUtil", "getServerEnv"), "");
+    Util::setServerEnv("pro");
+    EXPECT_EQ(native<std::string>("PlatformUtil", "getServerEnv"), "pro");
+
+    const std::string package = writable().path() + "game.apk";
+    const zipFile zip = zipOpen(package.c_str(), APPEND_STATUS_CREATE);
+    for (const char* entry : {"assets/string_ja.xml", "outside.xml"})
+        zipOpenNewFileInZip(zip, entry, nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+
+    EXPECT_FALSE(Util::isXMLFileExist("string_ja.xml"));
+    native("PlatformUtil", "setResourcePath", package);
+    EXPECT_TRUE(Util::isXMLFileExist("string_ja.xml"));
+    EXPECT_FALSE(Util::isXMLFileExist("String_ja.xml"));
+    EXPECT_FALSE(Util::isXMLFileExist("outside.xml"));
+}
+
+TEST_F(BareActivity, MissingAndFaultyMethodsGiveTheFallbacks) {
+    EXPECT_EQ(Util::getLanguage(), "fr");             // from the engine's activity
+    EXPECT_EQ(Util::getDeviceName(), "");             // no such class
+    EXPECT_EQ(Util::getOSVersion(), "");              // throws
+    EXPECT_EQ(Util::getStrLength("a"), 0);            // another signature
+    EXPECT_EQ(TVLPushNotification::getPushKey(), ""); // null
+    EXPECT_EQ(Util::getVersion(), "");
+    EXPECT_EQ(Util::getPelloraID(), "");
+    EXPECT_EQ(Util::subString("abc", 0, 1), "");
+    EXPECT_EQ(Util::findString("abc", "a"), -1);
+    EXPECT_EQ(Util::findString("abc", "a", 0), -1);
+    EXPECT_FALSE(TVLInAppPurchase::getIsPurchase("owned"));
+}
+
+TEST_F(BareActivity, TheLibraryKeepsItsStateAndTellsItsListenersAllTheSame) {
+    TVLInAppPurchase::addTransactionObserver(this);
+    TVLInAppPurchase::buyItem("pouch", true, false);
+    TVLInAppPurchase::buyItem("pouch", true, true);
+    TVLInAppPurchase::completeTransaction("pouch");
+    EXPECT_EQ(heard(), "アイテム購入ができません。;/;completed;");
+
+    TVLDialog::sharedDialog()->setDelegate(this);
+    TVLDialog::sharedDialog()->show2Button(5, "t", "m", "no", "yes", true);
+    native("Dialog", "didSelectedDialog", 1);
+    EXPECT_EQ(heard(), "5 2 1;");
+
+    EXPECT_TRUE(TVLAdBoard::sharedAdBoard()->makeAuto("auto"));
+    EXPECT_TRUE(TVLAdBoard::sharedAdBoard()->isMade());
+}
+
+} // namespace
