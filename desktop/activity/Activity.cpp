@@ -97,7 +97,7 @@ const char* Activity::inLanguage(const char* japanese, const char* english) cons
 
 template <class Body>
 void Activity::define(const char* name, Body body) {
-    m_java.define(Tavlo::activityClass, name, std::move(body));
+    m_java.define(Tavlo::ActivityClass, name, std::move(body));
 }
 
 void Activity::defineDevice() {
@@ -112,8 +112,8 @@ void Activity::defineDevice() {
         m_answers.push_back(
             [this] { m_java.callNative(Java_org_Tavlo_lib_TavloPlatformUtilNative_didEndSaveCameraRoll); });
     });
-    m_java.define(engine::java::activityClass, "getCurrentLanguage", [this] { return language(); });
-    m_java.define(engine::java::deviceClass, "getDeviceModel", [] {
+    m_java.define(engine::java::ActivityClass, "getCurrentLanguage", [this] { return language(); });
+    m_java.define(engine::java::DeviceClass, "getDeviceModel", [] {
         const utsname system = systemName();
         return std::string(system.sysname) + " " + system.machine;
     });
@@ -201,7 +201,7 @@ SandboxStore::Customer Activity::storeCustomer() {
 void Activity::confirmPurchase(const std::string& productId) {
     const DialogContent question{
         .title = inLanguage("おためしストア", "Sandbox Store"),
-        .message = inLanguage("この商品を購入しますか？\nおためしなので、料金はかかりません。",
+        .message = inLanguage("この商品を購入しますか？\nおためしなので、\n料金はかかりません。",
                               "Buy this item?\nThis store is make-believe:\nyou will not be charged."),
         .refusal = inLanguage("やめる", "Not now"),
         .acceptance = inLanguage("購入する", "Buy"),

@@ -14,20 +14,20 @@ namespace {
 
 using namespace engine;
 
-constexpr Size smallestPanel{288, 168};
-constexpr Size ribbonSize{220, 42};
-constexpr Size buttonSize{112, 32};
-constexpr float messageWidth = 248;
-constexpr float aboveMessage = 32;
-constexpr float belowMessage = 58;
-constexpr float buttonY = 26;
-constexpr float buttonOffset = 61;
-constexpr float windowMargin = 28;
+constexpr Size SmallestPanel{288, 168};
+constexpr Size RibbonSize{220, 42};
+constexpr Size ButtonSize{112, 32};
+constexpr float MessageWidth = 248;
+constexpr float AboveMessage = 32;
+constexpr float BelowMessage = 58;
+constexpr float ButtonY = 26;
+constexpr float ButtonOffset = 61;
+constexpr float WindowMargin = 28;
 
-constexpr Color ink{0x3a, 0x24, 0x14};
-constexpr Color textColor{55, 50, 40};
-constexpr Color pressedTint{166, 166, 166};
-constexpr float fadeSeconds = 0.15f;
+constexpr Color Ink{0x3a, 0x24, 0x14};
+constexpr Color TextColor{55, 50, 40};
+constexpr Color PressedTint{166, 166, 166};
+constexpr float FadeSeconds = 0.15f;
 
 /// White words with a dark outline, like the lettering in the game's pictures.
 class Lettering : public Label {
@@ -37,13 +37,13 @@ public:
 
 private:
     void draw(Renderer& renderer, const Transform& toWorld) override {
-        constexpr int outlineCopies = 12;
-        constexpr float outlineWidth = 1.6f;
-        setColor(ink);
-        for (int copy = 0; copy < outlineCopies; ++copy) {
-            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(copy) / outlineCopies;
+        constexpr int OutlineCopies = 12;
+        constexpr float OutlineWidth = 1.6f;
+        setColor(Ink);
+        for (int copy = 0; copy < OutlineCopies; ++copy) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(copy) / OutlineCopies;
             Label::draw(renderer,
-                        toWorld * Transform::translation(Vec2{std::cos(angle), std::sin(angle)} * outlineWidth));
+                        toWorld * Transform::translation(Vec2{std::cos(angle), std::sin(angle)} * OutlineWidth));
         }
         setColor(Color::White);
         Label::draw(renderer, toWorld);
@@ -80,27 +80,27 @@ DialogView::DialogView(const DialogContent& content, Listener listener)
 
     const float middle = m_panel->width() / 2;
     if (content.refusal)
-        m_refuseButton = addButton("zrm_r_dialog_button_refuse.png", *content.refusal, middle - buttonOffset);
+        m_refuseButton = addButton("zrm_r_dialog_button_refuse.png", *content.refusal, middle - ButtonOffset);
     m_acceptButton =
-        addButton("zrm_r_dialog_button_accept.png", content.acceptance, middle + (content.refusal ? buttonOffset : 0));
+        addButton("zrm_r_dialog_button_accept.png", content.acceptance, middle + (content.refusal ? ButtonOffset : 0));
 }
 
 void DialogView::addShade() {
     m_shade = place(stretched("zrm_r_overlay.png", size()), this, size().centre());
     m_shade->setOpacity(0);
-    m_shade->run(act::fadeIn(fadeSeconds));
+    m_shade->run(act::fadeIn(FadeSeconds));
 }
 
 void DialogView::addPanel(const DialogContent& content) {
-    Label* message = Label::create(content.message, "MS Pゴシック", 14, {messageWidth, 0});
-    message->setColor(textColor);
-    const float frame = aboveMessage + belowMessage;
-    if (const float room = height() - 2 * windowMargin - frame; message->height() > room)
-        message->setDimensions({messageWidth, room});
+    Label* message = Label::create(content.message, "MS Pゴシック", 14, {MessageWidth, 0});
+    message->setColor(TextColor);
+    const float frame = AboveMessage + BelowMessage;
+    if (const float room = height() - 2 * WindowMargin - frame; message->height() > room)
+        message->setDimensions({MessageWidth, room});
 
-    const Size panelSize{smallestPanel.width, std::max(smallestPanel.height, message->height() + frame)};
+    const Size panelSize{SmallestPanel.width, std::max(SmallestPanel.height, message->height() + frame)};
     m_panel = place(stretched("zrm_r_dialog_panel.png", panelSize), this, size().centre());
-    place(message, m_panel, panelSize.centre() + Vec2{0, (belowMessage - aboveMessage) / 2});
+    place(message, m_panel, panelSize.centre() + Vec2{0, (BelowMessage - AboveMessage) / 2});
 
     m_panel->setScale(0.85f);
     m_panel->run(act::sequence({act::easeOut(act::scaleTo(0.1f, 1.04f)), act::scaleTo(0.08f, 1)}));
@@ -108,13 +108,13 @@ void DialogView::addPanel(const DialogContent& content) {
 
 void DialogView::addTitle(const std::string& title) {
     Node* ribbon =
-        place(stretched("zrm_r_dialog_ribbon.png", ribbonSize), m_panel, {m_panel->width() / 2, m_panel->height() - 7});
-    place(make<Lettering>(title, 16.f, Size{152, 22}), ribbon, ribbonSize.centre() + Vec2{0, 6});
+        place(stretched("zrm_r_dialog_ribbon.png", RibbonSize), m_panel, {m_panel->width() / 2, m_panel->height() - 7});
+    place(make<Lettering>(title, 16.f, Size{152, 22}), ribbon, RibbonSize.centre() + Vec2{0, 6});
 }
 
 Node* DialogView::addButton(const char* picture, const std::string& text, float x) {
-    Node* button = place(stretched(picture, buttonSize), m_panel, {x, buttonY});
-    place(make<Lettering>(text, 15.f, Size{98, 22}), button, buttonSize.centre() + Vec2{0, 1.5f});
+    Node* button = place(stretched(picture, ButtonSize), m_panel, {x, ButtonY});
+    place(make<Lettering>(text, 15.f, Size{98, 22}), button, ButtonSize.centre() + Vec2{0, 1.5f});
     return button;
 }
 
@@ -161,7 +161,7 @@ Node* DialogView::pressedButton(const Touch* touch) const {
 
 void DialogView::showPressed(const Node* pressed) {
     for (Node* button : {m_refuseButton, m_acceptButton})
-        if (button) button->setColor(button == pressed ? pressedTint : Color::White);
+        if (button) button->setColor(button == pressed ? PressedTint : Color::White);
 }
 
 void DialogView::dismiss() {
@@ -172,8 +172,8 @@ void DialogView::close(bool accepted) {
     Director::shared().touches().remove(this);
     m_panel->setVisible(false);
     m_shade->stopAllActions();
-    m_shade->run(act::fadeTo(fadeSeconds, 0));
-    run(act::sequence({act::delay(fadeSeconds), act::removeSelf()}));
+    m_shade->run(act::fadeTo(FadeSeconds, 0));
+    run(act::sequence({act::delay(FadeSeconds), act::removeSelf()}));
     m_listener(this, accepted);
 }
 

@@ -21,10 +21,10 @@ bool isSafeToOpen(const std::string& url) {
 /// Percent-encodes one field of a "mailto:" address, whose line breaks are CR
 /// LF (RFC 6068).
 std::string mailField(std::string_view text) {
-    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
+    constexpr std::string_view PlainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
     std::string field;
     for (const char character : text) {
-        if (plain.find(character) != plain.npos)
+        if (PlainCharacters.find(character) != PlainCharacters.npos)
             field += character;
         else if (character == '\n')
             field += "%0D%0A";

@@ -3,7 +3,7 @@
 namespace engine::java {
 namespace {
 
-constexpr jint localReferencesPerCall = 16;
+constexpr jint LocalReferencesPerCall = 16;
 
 JavaVM* virtualMachine = nullptr;
 
@@ -30,7 +30,7 @@ void setVirtualMachine(JavaVM* machine) {
 StaticCall::StaticCall(const char* className, const char* methodName, const std::string& signature) {
     JNIEnv* env = envOfThisThread();
     if (!env) return;
-    if (env->PushLocalFrame(localReferencesPerCall) == JNI_OK) {
+    if (env->PushLocalFrame(LocalReferencesPerCall) == JNI_OK) {
         m_env = env;
         m_class = env->FindClass(className);
         if (m_class) m_method = env->GetStaticMethodID(m_class, methodName, signature.c_str());

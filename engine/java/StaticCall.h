@@ -8,8 +8,8 @@
 namespace engine::java {
 
 /// The engine's own Java classes, which every host provides.
-inline constexpr const char* activityClass = "org/zoruma/engine/EngineActivity";
-inline constexpr const char* deviceClass = "org/zoruma/engine/DeviceInfo";
+inline constexpr const char* ActivityClass = "org/zoruma/engine/EngineActivity";
+inline constexpr const char* DeviceClass = "org/zoruma/engine/DeviceInfo";
 
 /// Tells the engine which virtual machine hosts it; null when there is none any more.
 void setVirtualMachine(JavaVM* machine);

@@ -14,12 +14,12 @@
 namespace server {
 namespace {
 
-constexpr std::string_view signingKey = ZORUMA_SANDBOX_STORE_KEY;
+constexpr std::string_view SigningKey = ZORUMA_SANDBOX_STORE_KEY;
 
 /// Empty when signing fails.
 std::string sign(const std::string& data) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    if (!HMAC(EVP_sha256(), signingKey.data(), static_cast<int>(signingKey.size()),
+    if (!HMAC(EVP_sha256(), SigningKey.data(), static_cast<int>(SigningKey.size()),
               reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data(), nullptr))
         return {};
     return fmt::format("{:02x}", fmt::join(digest, ""));

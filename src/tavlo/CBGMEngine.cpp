@@ -12,22 +12,22 @@ namespace {
 
 using engine::Scheduler;
 
-constexpr int channelCount = 4;
-constexpr float tickSeconds = 0.1f;
-constexpr float mostTicks = 1e9f;
+constexpr int ChannelCount = 4;
+constexpr float TickSeconds = 0.1f;
+constexpr float MostTicks = 1e9f;
 
 struct SharedEngines : engine::Object {
     SharedEngines() {
-        for (int channel = 0; channel < channelCount; ++channel) players[channel] = engine::make<CBGMEngine>(channel);
+        for (int channel = 0; channel < ChannelCount; ++channel) players[channel] = engine::make<CBGMEngine>(channel);
     }
 
-    std::array<engine::Ref<CBGMEngine>, channelCount> players;
+    std::array<engine::Ref<CBGMEngine>, ChannelCount> players;
 };
 
 } // namespace
 
 BGMEngine* sharedBGMEngine(int channel) {
-    if (channel < 0 || channel >= channelCount) return nullptr;
+    if (channel < 0 || channel >= ChannelCount) return nullptr;
     return engine::Singleton<SharedEngines>::get()->players[channel];
 }
 
@@ -48,10 +48,10 @@ void CBGMEngine::pause() {
 }
 
 void CBGMEngine::volume(float volume, float duration) {
-    if (const float ticks = duration / tickSeconds; ticks >= 1) {
-        m_ticksLeft = static_cast<int>(std::min(ticks, mostTicks));
+    if (const float ticks = duration / TickSeconds; ticks >= 1) {
+        m_ticksLeft = static_cast<int>(std::min(ticks, MostTicks));
         m_stepPerTick = (volume - m_volume) / static_cast<float>(m_ticksLeft);
-        Scheduler::schedule(this, &CBGMEngine::tick, engine::Timing::every(tickSeconds));
+        Scheduler::schedule(this, &CBGMEngine::tick, engine::Timing::every(TickSeconds));
         return;
     }
     if (duration != 0) Scheduler::unschedule(this, &CBGMEngine::tick);

@@ -11,9 +11,9 @@
 namespace Tavlo {
 namespace {
 
-constexpr std::size_t blockSize = 16;
-constexpr std::string_view openingTag = "<userDataRoot>";
-constexpr std::string_view closingTag = "</userDataRoot>";
+constexpr std::size_t BlockSize = 16;
+constexpr std::string_view OpeningTag = "<userDataRoot>";
+constexpr std::string_view ClosingTag = "</userDataRoot>";
 
 std::string cipherKey;
 std::string cipherIv;
@@ -21,12 +21,12 @@ std::string cipherIv;
 enum Direction { Decrypt = 0, Encrypt = 1 };
 
 std::string runCipher(Direction direction, const std::string& input, const std::string& key, const std::string& iv) {
-    if (key.size() != blockSize || iv.size() != blockSize) return {};
+    if (key.size() != BlockSize || iv.size() != BlockSize) return {};
     const auto bytesOf = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
 
-    std::string output(input.size() + blockSize, '\0');
+    std::string output(input.size() + BlockSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int bodyLength = 0;
     int tailLength = 0;
@@ -60,7 +60,7 @@ bool save(const xml::Document& document, const std::string& path) {
 }
 
 xml::Document parseWithinRoot(std::string_view prologue, std::string_view elements) {
-    return xml::parse(fmt::format("{}{}{}{}", prologue, openingTag, elements, closingTag));
+    return xml::parse(fmt::format("{}{}{}{}", prologue, OpeningTag, elements, ClosingTag));
 }
 
 bool canHold(const std::string& value) {
@@ -71,8 +71,8 @@ bool canHold(const std::string& value) {
 /// Whether a piece of a damaged text looks untouched. Noise is unlikely to stay
 /// within so few characters.
 bool isIntact(std::string_view element) {
-    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_/<>\n";
-    return element.find_first_not_of(plain) == element.npos && parseWithinRoot("", element);
+    constexpr std::string_view PlainCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_/<>\n";
+    return element.find_first_not_of(PlainCharacters) == element.npos && parseWithinRoot("", element);
 }
 
 std::string intactElements(std::string_view text) {
@@ -101,7 +101,7 @@ void TVLEncData::setCipherSettings(const std::string& key, const std::string& iv
 }
 
 TVLEncData* TVLEncData::sharedUserData() {
-    if (cipherKey.size() != blockSize || cipherIv.size() != blockSize) return nullptr;
+    if (cipherKey.size() != BlockSize || cipherIv.size() != BlockSize) return nullptr;
     initXMLFilePath();
     if (!isXMLFileExist() && !createXMLFile()) return nullptr;
     if (!m_spUserData) m_spUserData.reset(new TVLEncData);
@@ -200,11 +200,11 @@ xml::Document TVLEncData::repair(const std::string& text) {
     m_repaired = true;
     std::string_view rest = text.c_str();
     std::string_view prologue;
-    if (const std::size_t root = rest.find(openingTag); root != rest.npos) {
+    if (const std::size_t root = rest.find(OpeningTag); root != rest.npos) {
         prologue = rest.substr(0, root);
-        rest.remove_prefix(root + openingTag.size());
+        rest.remove_prefix(root + OpeningTag.size());
     }
-    const std::size_t end = rest.find(closingTag);
+    const std::size_t end = rest.find(ClosingTag);
     return parseWithinRoot(prologue, end == rest.npos ? "" : intactElements(rest.substr(0, end)));
 }
 

@@ -28,7 +28,7 @@ namespace Tavlo {
 class TVLInAppPurchase {
 public:
     /// The failure code of a purchase that the player backed out of.
-    static constexpr int userCancelled = -1005;
+    static constexpr int UserCancelled = -1005;
 
     /// Makes this the one listener. The store holds its results back until there is one.
     static void addTransactionObserver(TVLInAppPurchaseManagerDelegate* listener);

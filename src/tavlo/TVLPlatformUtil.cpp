@@ -31,7 +31,7 @@ void TVLPlatformUtil::moveTaskToBack() {
 
 std::optional<std::string> TVLPlatformUtil::getLanguage() {
     if (auto language = callActivity<std::string>("getCurrentLanguage")) return language;
-    return engine::java::callStatic<std::string>(engine::java::activityClass, "getCurrentLanguage");
+    return engine::java::callStatic<std::string>(engine::java::ActivityClass, "getCurrentLanguage");
 }
 
 std::string TVLPlatformUtil::getVersion() {
@@ -39,7 +39,7 @@ std::string TVLPlatformUtil::getVersion() {
 }
 
 std::string TVLPlatformUtil::getDeviceName() {
-    return engine::java::callStatic<std::string>(engine::java::deviceClass, "getDeviceModel").value_or("");
+    return engine::java::callStatic<std::string>(engine::java::DeviceClass, "getDeviceModel").value_or("");
 }
 
 std::string TVLPlatformUtil::getOSVersion() {
@@ -58,8 +58,8 @@ void TVLPlatformUtil::saveToCameraRoll(unsigned char* pixels, int width, int hei
                                        TVLPlatformUtilCameraRollDelegate* listener, bool freeWhenDone) {
     if (runningSave || !pixels || width <= 0 || height <= 0) return;
     runningSave = CameraRollSave{freeWhenDone ? pixels : nullptr, listener};
-    constexpr std::size_t bytesPerPixel = 4;
-    callActivity("saveToCameraRoll", engine::java::Bytes(pixels, bytesPerPixel * width * height), width, height);
+    constexpr std::size_t BytesPerPixel = 4;
+    callActivity("saveToCameraRoll", engine::java::Bytes(pixels, BytesPerPixel * width * height), width, height);
 }
 
 void TVLPlatformUtil::didEndSaveCameraRoll() {
@@ -104,8 +104,8 @@ void TVLPlatformUtil::setResourcePath(const std::string& path) {
 bool TVLPlatformUtil::isXMLFileExist(const std::string& name) {
     const unzFile package = unzOpen64(resourcePath.c_str());
     if (!package) return false;
-    constexpr int caseSensitive = 1;
-    const bool found = unzLocateFile(package, ("assets/" + name).c_str(), caseSensitive) == UNZ_OK;
+    constexpr int CaseSensitive = 1;
+    const bool found = unzLocateFile(package, ("assets/" + name).c_str(), CaseSensitive) == UNZ_OK;
     unzClose(package);
     return found;
 }

@@ -6,7 +6,7 @@
 namespace Tavlo {
 namespace {
 
-constexpr std::string_view base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 struct Placeholder {
     std::size_t length = 0; ///< of the placeholder itself, in the pattern
@@ -69,11 +69,11 @@ std::string TVLStringUtil::fillWithTexts(std::string_view pattern, std::initiali
 std::string TVLStringUtil::moneyFormat(std::int64_t amount, const std::string& prefix, const std::string& zeroText) {
     if (amount == 0 && !zeroText.empty()) return zeroText;
 
-    constexpr std::size_t groupSize = 3;
+    constexpr std::size_t GroupSize = 3;
     const std::size_t firstDigit = amount < 0 ? 1 : 0;
     std::string digits = std::to_string(amount);
-    for (std::size_t end = digits.size(); end > firstDigit + groupSize; end -= groupSize)
-        digits.insert(end - groupSize, ",");
+    for (std::size_t end = digits.size(); end > firstDigit + GroupSize; end -= GroupSize)
+        digits.insert(end - GroupSize, ",");
     return prefix + digits;
 }
 
@@ -83,12 +83,10 @@ std::string TVLStringUtil::encodeBase64(const unsigned char* bytes, unsigned len
     int bitCount = 0;
     for (unsigned i = 0; i < length; ++i) {
         bits = bits << 8 | bytes[i];
-        for (bitCount += 8; bitCount >= 6; bitCount -= 6)
-            text += base64Alphabet[bits >> (bitCount - 6) & 0x3f];
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += Base64Alphabet[bits >> (bitCount - 6) & 0x3f];
     }
-    if (bitCount > 0) text += base64Alphabet[bits << (6 - bitCount) & 0x3f];
-    while (text.size() % 4 != 0)
-        text += '=';
+    if (bitCount > 0) text += Base64Alphabet[bits << (6 - bitCount) & 0x3f];
+    while (text.size() % 4 != 0) text += '=';
     return text;
 }
 
@@ -96,8 +94,8 @@ std::string TVLStringUtil::decodeBase64(std::string_view text) {
     std::string bytes;
     unsigned bits = 0;
     int bitCount = 0;
-    for (const char character : text.substr(0, text.find_first_not_of(base64Alphabet))) {
-        bits = bits << 6 | static_cast<unsigned>(base64Alphabet.find(character));
+    for (const char character : text.substr(0, text.find_first_not_of(Base64Alphabet))) {
+        bits = bits << 6 | static_cast<unsigned>(Base64Alphabet.find(character));
         bitCount += 6;
         if (bitCount < 8) continue;
         bitCount -= 8;

@@ -6,11 +6,11 @@
 /// functions through which it answers. Both directions run on the engine's thread.
 namespace Tavlo {
 
-inline constexpr const char* activityClass = "org/Tavlo/lib/TavloActivity";
+inline constexpr const char* ActivityClass = "org/Tavlo/lib/TavloActivity";
 
 template <class Result = void, class... Arguments>
 auto callActivity(const char* methodName, const Arguments&... arguments) {
-    return engine::java::callStatic<Result>(activityClass, methodName, arguments...);
+    return engine::java::callStatic<Result>(ActivityClass, methodName, arguments...);
 }
 
 } // namespace Tavlo

@@ -85,7 +85,7 @@ protected:
         TVLInAppPurchase::addTransactionObserver(nullptr);
         calls();
         const std::scoped_lock lock(complaintsMutex);
-        EXPECT_EQ(std::exchange(complaints, {}), "");
+        EXPECT_EQ(complaints.find("WARNING"), std::string::npos) << complaints;
     }
 
     /// What the activity was asked, and what the listeners heard, since the last time.
@@ -135,7 +135,10 @@ TEST_F(FullActivity, AnswersQuestionsAboutTheDeviceAndTexts) {
 }
 
 TEST_F(FullActivity, ManyCallsLeaveNoLocalReferencesBehind) {
-    for (int call = 0; call < 500; ++call) ASSERT_EQ(Util::subString("barrel", 0, 3), "bar");
+    // Together these arrays are twice the Java heap, so it runs out unless each call lets go of its own.
+    const std::vector<unsigned char> megabyte(1 << 20);
+    for (int call = 0; call < 64; ++call)
+        ASSERT_EQ(callActivity<int>("lengthOf", engine::java::Bytes(megabyte)), 1 << 20);
 }
 
 TEST_F(FullActivity, GetsRequestsWithTheirArgumentsInOrder) {

@@ -12,7 +12,7 @@ using Percents = std::vector<long>;
 class MusicChannel : public EngineTest {
 protected:
     MusicChannel() {
-        java.define(Tavlo::activityClass, "volumeBGM",
+        java.define(Tavlo::ActivityClass, "volumeBGM",
                     [this](int channel, float volume) { sent[channel].push_back(std::lround(volume * 100)); });
     }
 

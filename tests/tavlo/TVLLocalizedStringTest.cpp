@@ -31,7 +31,7 @@ TEST_F(LocalizedString, TheDevicesFileBeatsTheDefaultLanguage) {
     for (const auto& each : cases) {
         desktop::JavaHost java;
         if (each.device)
-            java.define(Tavlo::activityClass, "getCurrentLanguage", [&] { return std::string(each.device); });
+            java.define(Tavlo::ActivityClass, "getCurrentLanguage", [&] { return std::string(each.device); });
         Strings::purge();
         Strings::setDefaultLanguage(each.fallback);
         EXPECT_EQ(Strings::getStringForKey("yes"), each.text);

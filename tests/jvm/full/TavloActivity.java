@@ -18,6 +18,8 @@ final class TavloActivity {
         return all;
     }
 
+    static int lengthOf(byte[] bytes) { return bytes.length; }
+
     static void finishActivity() { record(); }
     static void activityMoveTaskToBack() { record(); }
     static String getCurrentLanguage() { return "ja"; }
