@@ -23,7 +23,8 @@ def main():
     parser.add_argument("--on", default="#7d95a3", help="the colour behind the pictures")
     parser.add_argument("--frames", type=int, default=8, help="in a film strip (default: 8)")
     options = parser.parse_args()
-    style = Style(options.zoom, options.width, options.on, options.frames, [options.lang] if options.lang else LANGUAGES)
+    languages = [options.lang] if options.lang else LANGUAGES
+    style = Style(options.zoom, options.width, options.on, options.frames, languages)
     try:
         options.out.write_bytes(contact_sheet(load(ART), options.patterns, style))
     except AssetError as error:

@@ -142,8 +142,8 @@ class Animation:
         outputs = []
         for folder, scale in RESOLUTIONS.items():
             pictures = {name: picture.entry(catalog, scale) for name, picture in cels.items()}
-            text = json.dumps({"canvas": self.canvas, "sections": sections, "pictures": pictures}, separators=(",", ":"))
-            outputs.append(Output(folder, self.name, stored(text)))
+            film = {"canvas": self.canvas, "sections": sections, "pictures": pictures}
+            outputs.append(Output(folder, self.name, stored(json.dumps(film, separators=(",", ":")))))
         return Product(outputs, {})
 
 

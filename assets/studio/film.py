@@ -67,10 +67,10 @@ class Projector:
         if opacity == 0 or abs(scale_x * scale_y) < 1e-6:
             return ""
         own = self._surface(layer, now("picture", None), tint)
+        if own:
+            own = element("g", own, opacity=opacity, style="mix-blend-mode:screen" if blend == "add" else None)
         return element(
-            "g",
-            element("g", own, opacity=opacity, style="mix-blend-mode:screen" if blend == "add" else None) if own else "",
-            *(self._layer(child, time, opacity, tint, blend) for child in layer.get("layers", ())),
+            "g", own, *(self._layer(child, time, opacity, tint, blend) for child in layer.get("layers", ())),
             transform=f"translate({x + now('x', 0):g} {y + now('y', 0):g}) rotate({-now('rotation', 0):g}) "
                       f"scale({scale_x:g} {scale_y:g})")
 

@@ -6,6 +6,7 @@ from .errors import AssetError
 from .fonts import MIDDLE, font
 
 NARROWEST = 0.8  # letters are squeezed this far before they are made smaller
+ANCHORS = {"start": 0, "middle": .5, "end": 1}
 DIRECTIVES = ("data-ja", "data-en", "data-fit", "data-wrap", "data-leading", "dominant-baseline")
 
 
@@ -13,7 +14,7 @@ def is_translated(text):
     return "data-ja" in text.attrib or "data-en" in text.attrib
 
 
-def typeset(text, language, size, weight):
+def typeset(text, language, size, weight, anchor):
     """Rewrites `text` in place as a group of plain lines, if it asks for anything beyond plain SVG."""
     if not any(name in text.attrib for name in DIRECTIVES):
         return
@@ -25,7 +26,8 @@ def typeset(text, language, size, weight):
         lines = [part for line in lines for part in face.wrap(line, size, float(options["data-wrap"]))]
 
     spacing = float(text.get("letter-spacing", 0))
-    widest = max(face.width(line, size) + spacing * len(line) for line in lines)
+    widths = [face.width(line, size) + spacing * len(line) for line in lines]
+    widest = max(widths)
     scale_x = min(1, float(options.get("data-fit", widest)) / widest) if widest else 1
     scale_y = min(1, scale_x / NARROWEST)
 
@@ -38,8 +40,11 @@ def typeset(text, language, size, weight):
 
     text.tag, text.text = "g", None
     block = ET.SubElement(text, "g", transform=f"translate({x:g} {middle:g}) scale({scale_x:.4f} {scale_y:.4f})")
-    for index, line in enumerate(lines):
-        ET.SubElement(block, "text", y=f"{first + index * leading + MIDDLE * size:.3f}").text = line
+    for index, (line, width) in enumerate(zip(lines, widths)):
+        place = {"y": f"{first + index * leading + MIDDLE * size:.3f}"}
+        if scale_x != scale_y:  # rsvg misplaces anchored text under an uneven scale
+            place |= {"text-anchor": "start", "x": f"{-width * ANCHORS[anchor]:.3f}"}
+        ET.SubElement(block, "text", place).text = line
 
 
 def _words(text, language):

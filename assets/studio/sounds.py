@@ -60,8 +60,8 @@ class Sound:
 
     def build(self, catalog):
         # A sound is made by code: that of its own folder, and the synthesiser.
-        studio = Path(__file__)
-        code = [*sorted(Path(self.source).parent.glob("*.py")), studio, *map(studio.with_name, ("synth.py", "score.py"))]
+        code = sorted(Path(self.source).parent.glob("*.py"))
+        code += map(Path(__file__).with_name, ("sounds.py", "synth.py", "score.py"))
         content = cached((self.name, [path.read_bytes() for path in code]), lambda: _encode(self.channels()))
         return Product([Output("Sound.android", self.name, content)], {})
 

@@ -29,7 +29,8 @@ def element(tag, *children, **attributes):
 def group(*children, x=0, y=0, rotate=0, scale=1, **attributes):
     """Markup that scales and turns its children about the origin and then moves them to (x, y)."""
     factors = " ".join(f"{factor:g}" for factor in (scale if isinstance(scale, tuple) else (scale,)))
-    return element("g", *children, transform=f"translate({x:g} {y:g}) rotate({rotate:g}) scale({factors})", **attributes)
+    transform = f"translate({x:g} {y:g}) rotate({rotate:g}) scale({factors})"
+    return element("g", *children, transform=transform, **attributes)
 
 
 def use(drawing, x=0, y=0, width=None, height=None, material=None, colours=None, **attributes):
@@ -105,6 +106,7 @@ class _Inherited:
     variables: dict
     font_size: float = 16
     font_weight: str = "900"
+    text_anchor: str = "start"
     depth: int = 0
 
 
@@ -132,12 +134,14 @@ class Document:
             state = replace(state, font_size=float(node.get("font-size").removesuffix("px")))
         if "font-weight" in node.attrib:
             state = replace(state, font_weight=node.get("font-weight"))
+        if "text-anchor" in node.attrib:
+            state = replace(state, text_anchor=node.get("text-anchor"))
 
         if node.tag == "use" and node.get("href", "").endswith(".svg"):
             self._include(node, state, declared)
         elif node.tag == "text":
             self.translated |= is_translated(node)
-            typeset(node, self._language, state.font_size, state.font_weight)
+            typeset(node, self._language, state.font_size, state.font_weight, state.text_anchor)
         else:
             self._resolve_children(node, state)
 

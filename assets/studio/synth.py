@@ -108,7 +108,8 @@ def mix(*parts):
         first = samples(start)
         last = first + len(signal)
         total += silence(last - len(total))
-        total[first:last] = array("f", map(add, total[first:last], map(mul, signal, repeat(*level)) if level else signal))
+        scaled = map(mul, signal, repeat(*level)) if level else signal
+        total[first:last] = array("f", map(add, total[first:last], scaled))
     return total
 
 

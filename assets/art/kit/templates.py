@@ -133,7 +133,7 @@ def parchment(width, height, radius=6, material="parchment"):
 
 
 def panel(width, height, inside="parchment", top=9, bottom=9, side=9, frame="wood", corners="gold"):
-    """A wooden frame with metal corners round a sheet. A deep `top` or `bottom` makes a board for a title or buttons."""
+    """A wooden frame with metal corners round a sheet. A deep `top` or `bottom` is a board for a title or buttons."""
     brackets = (group(use("corner-bracket.svg", material=corners), x=x, y=y, scale=(flip_x, flip_y))
                 for x, flip_x in ((0, 1), (width, -1)) for y, flip_y in ((0, 1), (height, -1)))
     return "".join([
@@ -211,9 +211,10 @@ def digit_atlas(name, width, height, fill="white", first="+", outline=INK):
     size = min((height - line - .7) / (2 * MIDDLE), width * 1.75)
     cells = []
     for index, character in enumerate(ATLAS_CHARACTERS[ATLAS_CHARACTERS.index(first):]):
-        squeeze = min(1, (width - line + .4) / font().width(character, size))
+        advance = font().width(character, size)
+        squeeze = min(1, (width - line + .4) / advance)
         lift = .16 * size if character == "," else 0
-        glyph = element("text", character, y=MIDDLE * size - lift, font_size=size, text_anchor="middle",
+        glyph = element("text", character, x=-advance / 2, y=MIDDLE * size - lift, font_size=size,
                         fill=_paint(fill), stroke=outline, stroke_width=line, paint_order="stroke")
         scale = (squeeze, .85 if character == "/" else 1)
         cells.append(element("svg", group(glyph, x=width / 2, y=height / 2, scale=scale),

@@ -1,4 +1,4 @@
-"""The sound effects. Those heard on every tap or turn sit a little under the rest, and the big moments a little over."""
+"""The sound effects. Those heard on every tap or turn sit a little under the rest, the big moments over."""
 
 import random
 
@@ -106,7 +106,7 @@ def battle_cheer():
 
     def voice():
         pitch, length = chance.uniform(170, 480), chance.uniform(.8, 1.7)
-        contour = curve((0, pitch * .75), (length * .25, pitch * 1.15), (length * .7, pitch * 1.05), (length, pitch * .8))
+        contour = curve((0, pitch * .75), (length * .25, pitch * 1.15), (length * .7, pitch), (length, pitch * .8))
         return chance.uniform(0, 1.1) ** 2, faded(oscillator(contour, BOWED), .12, length * .5)
 
     throats = mix(*(voice() for _ in range(36)), (0, faded(noise(seconds), .2, 1.8), 4))
@@ -120,7 +120,8 @@ def battle_cheer():
 
 @effect(room=.25)
 def boss_turncountdown():
-    return mix(woodblock(610), (0, thump(160, 82, .4)), (.01, ringing(247, (1, 1, .9), (2.4, .6, .6), (4.2, .3, .3)), .6))
+    gong = ringing(247, (1, 1, .9), (2.4, .6, .6), (4.2, .3, .3))
+    return mix(woodblock(610), thump(160, 82, .4), (.01, gong, .6))
 
 
 @effect(level=1, room=.3)

@@ -78,8 +78,10 @@ def menu_bgm():
 def battle_bgm():
     """A jig in D minor."""
     opening = "D5:2 A4 D5 E5 F5 | A5:2 F5 D5:3 | E5:2 C5 G4 C5 E5 | G5:2 E5 C5:3 |"
-    call = Phrase("Dm Dm C C Bb F Gm A", opening + "D5:2 F5 Bb5:2 A5 | A5 G5 F5 C5:2 F5 | G5 F5 E5 D5 E5 F5 | E5:3 A4:2 r")
-    answer = Phrase("Dm Dm C C Bb A Dm Dm", opening + "F5:2 D5 Bb4 D5 F5 | E5:2 C#5 A4 C#5 E5 | D5:3 A5:2 F5 | D5:4 r:2")
+    call = Phrase("Dm Dm C C Bb F Gm A",
+                  opening + "D5:2 F5 Bb5:2 A5 | A5 G5 F5 C5:2 F5 | G5 F5 E5 D5 E5 F5 | E5:3 A4:2 r")
+    answer = Phrase("Dm Dm C C Bb A Dm Dm",
+                    opening + "F5:2 D5 Bb4 D5 F5 | E5:2 C#5 A4 C#5 E5 | D5:3 A5:2 F5 | D5:4 r:2")
     chorus = Phrase("F F C C Gm Dm Bb A", """
         A5:3 C6:2 A5      | F5 G5 A5 C5:3   | G5:3 C6:2 G5       | E5 F5 G5 C5:3 |
         Bb5:2 A5 G5:2 Bb5 | A5:2 F5 D5:2 F5 | F5 G5 A5 Bb5 A5 G5 | A5:4 r:2""")
