@@ -306,6 +306,24 @@ TEST_F(ActivityTest, PicturesAreSavedAsPngOneAtATime) {
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(ActivityTest, MusicChannelsPlayIndependently) {
+    const std::string sound = std::filesystem::directory_iterator(Files::packagePath() + "Sound.android")->path();
+    const auto playing = [] {
+        return std::pair(AudioEngine::shared().isTrackPlaying(0), AudioEngine::shared().isTrackPlaying(3));
+    };
+    for (const int channel : {0, 3}) {
+        sharedBGMEngine(channel)->load(sound);
+        sharedBGMEngine(channel)->play();
+    }
+    EXPECT_EQ(playing(), std::pair(true, true));
+    sharedBGMEngine(0)->pause();
+    EXPECT_EQ(playing(), std::pair(false, true));
+    sharedBGMEngine(0)->play();
+    sharedBGMEngine(3)->stop();
+    EXPECT_EQ(playing(), std::pair(true, false));
+    AudioEngine::shared().end();
+}
+
 TEST_F(ActivityTest, TextOperationsCountCharactersAndBearAnyIndex) {
     EXPECT_EQ(TVLPlatformUtil::getStrLength("宝樽a"), 3);
     EXPECT_EQ(TVLPlatformUtil::subString("宝樽の宝", 1, 3), "樽の");
