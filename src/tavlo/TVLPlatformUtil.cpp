@@ -6,6 +6,7 @@
 #include <minizip/unzip.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace Tavlo {
 namespace {
