@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from .pen import GOLD, INK, RED, STEEL, WOOD, at, box, clipped, flat, inked, line, mix, oval, pair, solid, sparkle, star, wash
+from .pen import GOLD, INK, RED, STEEL, at, box, clipped, flat, inked, line, mix, oval, pair, solid, sparkle, wash
 from .zoruma import skull
 
 SLICE = (320, 196)
@@ -34,8 +34,9 @@ RARE_EVENT = Finish(("#FFCB45", "#FFEFD6"), "#33407F", "#7DEBFF", "#FF8A70")
 def _roundness(top, height):
     """The light and shade that turn flat staves into a drum."""
     dark = "#4A1420"
-    return wash(box(-_HALF_WIDTH, top, 2 * _HALF_WIDTH, height), (0, dark, 0.42), (0.09, dark, 0.1), (0.17, "#FFF", 0.05),
-                (0.27, "#FFF", 0.26), (0.42, "#FFF", 0), (0.66, dark, 0.04), (0.88, dark, 0.26), (1, dark, 0.55), across=True)
+    return wash(box(-_HALF_WIDTH, top, 2 * _HALF_WIDTH, height), (0, dark, 0.42), (0.09, dark, 0.1),
+                (0.17, "#FFF", 0.05), (0.27, "#FFF", 0.26), (0.42, "#FFF", 0), (0.66, dark, 0.04), (0.88, dark, 0.26),
+                (1, dark, 0.55), across=True)
 
 
 def _edge(x, length, taper):
@@ -55,7 +56,8 @@ def _hoop(finish, y, half_width, bow, flare=0):
     band = f"M{-upper} {y}q{upper} {2 * bow} {2 * upper} 0L{lower} {y + height}q{-lower} {2 * bow} {-2 * lower} 0z"
     metal = wash(band, (0, mix(finish.hoop, INK, 0.45)), (0.27, mix(finish.hoop, "#FFFFFF", 0.5)), (0.55, finish.hoop),
                  (1, mix(finish.hoop, INK, 0.55)), across=True)
-    studs = "".join(solid(oval(share * half_width, y + height / 2 + bow * (1 - share * share), 3.2), finish.stud, 1, width=1.2)
+    studs = "".join(solid(oval(share * half_width, y + height / 2 + bow * (1 - share * share), 3.2), finish.stud, 1,
+                          width=1.2)
                     for share in (-0.84, -0.54, -0.18, 0.18, 0.54, 0.84))
     shine = line(f"M{4 - upper} {y + 3}q{upper - 4} {2 * bow} {2 * upper - 8} 0", "#FFF", 1.4, 0.4)
     return metal + shine + studs + line(band, INK, 2.4)
@@ -69,9 +71,11 @@ def hole(finish=NORMAL):
 
 def body(finish):
     grain = line("M-116 66q3 14 0 30M-72 8q-3 16 0 30t0 30M-22 70q3 16 0 34M-34 128q-2 14 1 30M32 6q3 16 0 34"
-                 "M18 112q-3 20 1 44M84 62q3 18-1 40M68 134q2 12 0 26M120 116q-2 16 0 36M-88 112q3 16 0 40", INK, 1.1, 0.2)
+                 "M18 112q-3 20 1 44M84 62q3 18-1 40M68 134q2 12 0 26M120 116q-2 16 0 36M-88 112q3 16 0 40",
+                 INK, 1.1, 0.2)
     knots = line(oval(-74, 88, 3, 6) + oval(38, 84, 2.5, 5), INK, 1.1, 0.28)
-    glints = sparkle(-68, 22, 8) + sparkle(88, 84, 6) + sparkle(-40, 120, 5) + sparkle(14, 150, 7) if finish in (RARE, RARE_EVENT) else ""
+    glints = (sparkle(-68, 22, 8) + sparkle(88, 84, 6) + sparkle(-40, 120, 5) + sparkle(14, 150, 7)
+              if finish in (RARE, RARE_EVENT) else "")
     drum = (_staves(finish, 196) + grain + knots + flat("M-142 186q142 10 284 0v5q-142 10-284 0z", INK, 0.22))
     wood = clipped(box(-_HALF_WIDTH, 0, 2 * _HALF_WIDTH, 196), drum, _roundness(0, 196))
     holes = "".join(at(x + _HOLE[0], y + _HOLE[1], hole(finish)) for x, y in _BUTTONS)
@@ -83,17 +87,20 @@ def top(finish, crest=True):
     sides = _edge(-_HALF_WIDTH, -48, 0.8), _edge(_HALF_WIDTH, -48, 0.8)
     wood = clipped(sides[0] + "H113.6Q142-24 142 0z", _staves(finish, -48, 0.8), _roundness(-48, 48),
                    flat(box(-142, -48, 284, 11), INK, 0.28))
-    lip = solid("M-118-53Q0-60 118-53Q128-47 121-40Q0-46-121-40Q-128-47-118-53z", mix(finish.staves[0], "#FFFFFF", 0.15), 3,
+    lip = solid("M-118-53Q0-60 118-53Q128-47 121-40Q0-46-121-40Q-128-47-118-53z",
+                mix(finish.staves[0], "#FFFFFF", 0.15), 3,
                 line("M-90-57v14M-46-58v14M0-58v14M46-58v14M90-57v14", INK, 1.3, 0.5), 3)
-    badge = solid(oval(0, -21, 19), GOLD, 2) + inked(oval(0, -21, 14.5), mix(finish.hoop, INK, 0.45), 1.4) + at(
-        0, -21.5, skull(), scale=0.62)
-    return at(160, 196, wood, line("".join(sides), INK, 3), _hoop(finish, -27, 142, -1, flare=7), lip, badge if crest else "")
+    badge = (solid(oval(0, -21, 19), GOLD, 2) + inked(oval(0, -21, 14.5), mix(finish.hoop, INK, 0.45), 1.4)
+             + at(0, -21.5, skull(), scale=0.62))
+    return at(160, 196, wood, line("".join(sides), INK, 3), _hoop(finish, -27, 142, -1, flare=7), lip,
+              badge if crest else "")
 
 
 def bottom(finish):
     outline = _edge(-_HALF_WIDTH, 66, 0.8) + "Q0 96 113.6 66Q142 33 142 0"
     wood = clipped(outline + "z", _staves(finish, 84, 0.72), _roundness(0, 84))
-    return at(160, 0, flat(oval(0, 73, 146, 21), INK, 0.28), wood, line(outline, INK, 3), _hoop(finish, 38, 135, 12, flare=-8))
+    return at(160, 0, flat(oval(0, 73, 146, 21), INK, 0.28), wood, line(outline, INK, 3),
+              _hoop(finish, 38, 135, 12, flare=-8))
 
 
 def _hilt(colour):
@@ -113,7 +120,8 @@ def sword(colour):
 def stuck_sword(colour):
     """A sword in its hole, drawn on the hole's button."""
     blade = "M-4-12Q0-16 4-12L8 19H-8z"
-    steel = wash(blade, "#55626E", STEEL, "#FFFFFF") + flat("M0-14Q2-14 4-12L8 19H0z", "#5F7890", 0.4) + line(blade, INK, 1.8)
+    steel = (wash(blade, "#55626E", STEEL, "#FFFFFF") + flat("M0-14Q2-14 4-12L8 19H0z", "#5F7890", 0.4)
+             + line(blade, INK, 1.8))
     shadow = flat("M-14 22H22Q22 30 11 31L13 52Q6 62-4 54L-3 31Q-14 30-14 22z", INK, 0.28)
     return at(*_HOLE, shadow, steel, at(0, 18, _hilt(colour)))
 
@@ -121,7 +129,8 @@ def stuck_sword(colour):
 def whole(finish=NORMAL, holes=True):
     """A closed-sided barrel seen from the front, 150 wide and 140 high, with its lip's middle at the origin."""
     outline = "M-60 2C-80 40-80 96-60 132Q0 148 60 132C80 96 80 40 60 2z"
-    seams = [f"M{x * 0.8:g} 0C{x * 1.07:g} 40 {x * 1.07:g} 96 {x * 0.8:g} 142" for x in (-90, -58, -36, -12, 12, 36, 58)]
+    seams = [f"M{x * 0.8:g} 0C{x * 1.07:g} 40 {x * 1.07:g} 96 {x * 0.8:g} 142"
+             for x in (-90, -58, -36, -12, 12, 36, 58)]
     boards = "".join(flat(seam + "H90V0z", finish.staves[i % 2]) for i, seam in enumerate(seams))
     shade = f'<g transform="scale(.54 1)">{_roundness(0, 142)}</g>'
     slots = "".join(at(x, y, hole(finish), scale=0.58) for x, y in ((-50, 62), (-25, 78), (0, 62), (25, 78), (50, 62)))

@@ -149,11 +149,13 @@ def spine(points, steps=8):
     """A smooth curve through the points, as (x, y, normal x, normal y, share of the way) samples."""
     padded = [complex(*p) for p in (points[0], *points, points[-1])]
     curve = [b + (c - a) * t / 2 + (2 * a - 5 * b + 4 * c - d) * t * t / 2 + (3 * b - a - 3 * c + d) * t ** 3 / 2
-             for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]) for t in (i / steps for i in range(steps))]
+             for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:])
+             for t in (i / steps for i in range(steps))]
     curve.append(padded[-1])
     last = len(curve) - 1
     headings = [curve[min(i + 1, last)] - curve[max(i - 1, 0)] for i in range(last + 1)]
-    return [(p.real, p.imag, -h.imag / abs(h), h.real / abs(h), i / last) for i, (p, h) in enumerate(zip(curve, headings))]
+    return [(p.real, p.imag, -h.imag / abs(h), h.real / abs(h), i / last)
+            for i, (p, h) in enumerate(zip(curve, headings))]
 
 
 def tapered(points, first, last):

@@ -11,8 +11,8 @@ MOODS = ("idle", "nervous", "shocked", "flying", "dizzy", "laughing")
 
 def skull(colour=WHITE, socket=INK):
     """The crew's emblem, about 36 wide, around its centre."""
-    bone = line("M-14-8L14 11", colour, 4) + flat(oval(-16, -6.5, 2.8) + oval(-13.5, -10.5, 2.8), colour) + flat(
-        oval(16, 9.5, 2.8) + oval(13.5, 13.5, 2.8), colour)
+    bone = (line("M-14-8L14 11", colour, 4) + flat(oval(-16, -6.5, 2.8) + oval(-13.5, -10.5, 2.8), colour)
+            + flat(oval(16, 9.5, 2.8) + oval(13.5, 13.5, 2.8), colour))
     cranium = "M-11-2a11 10.5 0 1 1 22 0q0 5-5 7v5q-6 3-12 0v-5q-5-2-5-7z"
     return (pair(bone) + flat(cranium, colour) + line(cranium, socket, 1.3)
             + flat(oval(-4.5, -1.5, 3, 3.4) + oval(4.5, -1.5, 3, 3.4) + "M0 2l2 3h-4z", socket)
@@ -25,18 +25,20 @@ def hat(colour=NAVY):
     plume = solid("M34-72C36-96 62-104 86-94q-4 5-11 6q11 2 16 11q-7 2-13 0q7 6 7 15q-12 0-19-6L50-56z", RED, 3,
                   line("M44-68Q56-90 76-90", "#FF9B85", 2))
     trim = line(crest, INK, 17) + line(crest, GOLD, 14)
-    return plume + solid(crest + "C70-24 52-31 36-37Q0-49-36-37C-52-31-70-24-86-33z", colour, 5, trim, 3) + at(
-        0, -65, skull(socket=colour), scale=1.05)
+    return (plume + solid(crest + "C70-24 52-31 36-37Q0-49-36-37C-52-31-70-24-86-33z", colour, 5, trim, 3)
+            + at(0, -65, skull(socket=colour), scale=1.05))
 
 
 def eye(x, y, look=(0, 0), pupil=6.5, size=(11.5, 13), iris="#6B3A1A", white="#FFF"):
     px, py = x + look[0], y + look[1]
     ball = oval(x, y, *size)
-    return (flat(ball, white) + clipped(
-        ball, flat(oval(x, y - size[1], size[0] * 1.3, 4.5), "#6A7FB0", 0.25),
-        flat(oval(px, py, pupil, pupil * 1.12), iris), flat(oval(px, py, pupil * 0.62, pupil * 0.72), "#1E1008"),
-        flat(oval(px - pupil * 0.35, py - pupil * 0.45, pupil * 0.36), "#FFF"),
-        flat(oval(px + pupil * 0.4, py + pupil * 0.5, pupil * 0.16), "#FFF")) + line(ball, INK, 2.2))
+    return (flat(ball, white)
+            + clipped(ball, flat(oval(x, y - size[1], size[0] * 1.3, 4.5), "#6A7FB0", 0.25),
+                      flat(oval(px, py, pupil, pupil * 1.12), iris),
+                      flat(oval(px, py, pupil * 0.62, pupil * 0.72), "#1E1008"),
+                      flat(oval(px - pupil * 0.35, py - pupil * 0.45, pupil * 0.36), "#FFF"),
+                      flat(oval(px + pupil * 0.4, py + pupil * 0.5, pupil * 0.16), "#FFF"))
+            + line(ball, INK, 2.2))
 
 
 def sweat():
@@ -71,7 +73,8 @@ def _mouth(mood):
     if mood == "nervous":
         return inked(box(-17, 23, 34, 14, 6), "#FFF") + line("M-16 31H16M-8 24v12M0 24v12M8 24v12", INK, 1.2)
     if mood == "dizzy":
-        return inked("M-14 26Q0 20 15 26Q12 38 0 34Q-12 40-14 26z", MOUTH) + inked("M1 31h11v9a5 5 0 0 1-11 0z", "#F4777A")
+        return (inked("M-14 26Q0 20 15 26Q12 38 0 34Q-12 40-14 26z", MOUTH)
+                + inked("M1 31h11v9a5 5 0 0 1-11 0z", "#F4777A"))
     if mood in ("shocked", "flying"):
         return open_mouth("M-12 22H12Q20 52 0 52T-12 22z", 28, 51)
     depth = 50 if mood == "laughing" else 42
@@ -90,7 +93,8 @@ def head(mood="idle", headgear=None):
     beard = solid("M-47 2Q-42 18-28 16H28Q42 18 47 2Q58 18 49 29Q52 44 36 47Q32 60 17 57Q9 66 0 67Q-9 66-17 57"
                   "Q-32 60-36 47Q-52 44-49 29Q-58 18-47 2z", BEARD, 5,
                   pair(line("M-41 27q1 8 7 11M-27 43q2 6 7 7", "#B9501A", 1.8)), 3)
-    moustache = pair(solid("M0 11C-12 6-20 18-31 16Q-37 15-39 9C-46 24-28 31-14 26Q-4 23 0 18z", "#FF9A45", 2, width=2.2))
+    moustache = pair(solid("M0 11C-12 6-20 18-31 16Q-37 15-39 9C-46 24-28 31-14 26Q-4 23 0 18z", "#FF9A45", 2,
+                           width=2.2))
     nose = solid(oval(0, 8, 10.5, 8.5), "#FF9E80", 2, flat(oval(-3.5, 4.5, 3.2, 2), "#FFF", 0.8), 2.2)
     drops = {"nervous": at(44, -16, sweat(), turn=-12), "flying": pair(at(-44, 2, sweat(), turn=70))}.get(mood, "")
     return (knot + ears + tube(oval(54, 18, 6), GOLD, 2.6, 1.4) + face + beard + _mouth(mood) + moustache
@@ -100,12 +104,13 @@ def head(mood="idle", headgear=None):
 def torso(coat=RED):
     """Around the neck; the shoulders are at (+-40, 14) and the hips at (+-19, 74)."""
     stripes = line("M-40 14Q0 22 40 14M-40 28Q0 36 40 28M-40 42Q0 50 40 42", "#3577C4", 6.5)
-    belt = inked("M-50 54Q0 62 50 54V68Q0 76-50 68z", "#5C3820") + inked(box(-10, 55, 20, 19, 4), GOLD) + inked(
-        box(-4, 61, 8, 7, 1), "#5C3820", 1.4)
+    belt = (inked("M-50 54Q0 62 50 54V68Q0 76-50 68z", "#5C3820") + inked(box(-10, 55, 20, 19, 4), GOLD)
+            + inked(box(-4, 61, 8, 7, 1), "#5C3820", 1.4))
     flap = solid("M-18-4Q-44-2-48 22Q-56 54-52 82Q-38 88-26 80Q-32 40-18-4z", coat, 3,
                  line("M-18-4Q-32 40-26 80", GOLD, 10) + inked(oval(-39, 44, 2.8) + oval(-40, 60, 2.8), GOLD, 1.2))
-    epaulette = line("M-56 13l-3 9M-50 15l-2 9M-44 15v8", INK, 6) + line(
-        "M-56 13l-3 9M-50 15l-2 9M-44 15v8", GOLD, 2.8) + at(-44, 8, solid(oval(0, 0, 15, 7), GOLD, 2, width=2.2), turn=-22)
+    epaulette = (line("M-56 13l-3 9M-50 15l-2 9M-44 15v8", INK, 6)
+                 + line("M-56 13l-3 9M-50 15l-2 9M-44 15v8", GOLD, 2.8)
+                 + at(-44, 8, solid(oval(0, 0, 15, 7), GOLD, 2, width=2.2), turn=-22))
     shirt = solid("M-30-4H30Q48 40 42 70Q30 84 0 84T-42 70Q-48 40-30-4z", WHITE, 4,
                   stripes + flat(box(-50, 66, 100, 30), NAVY) + belt)
     return shirt + pair(flap, epaulette)
@@ -177,4 +182,5 @@ def trophy():
     """The prize of an online battle, 72 by 56 around its centre."""
     return (pair(tube("M-19-18H-31Q-33 2-12 4", GOLD, 4)) + solid("M-4 6H4Q4 16 13 19H-13Q-4 16-4 6z", GOLD, 2)
             + solid(box(-18, 18, 36, 9, 2), "#7A4420", 2) + solid("M-22-22H22Q23 10 0 11T-22-22z", GOLD, 5)
-            + solid(box(-25, -25, 50, 6, 3), "#FFE27A", 1, width=2) + inked(star(0, -6, 9), RED, 1.4) + sparkle(-15, -12, 6))
+            + solid(box(-25, -25, 50, 6, 3), "#FFE27A", 1, width=2) + inked(star(0, -6, 9), RED, 1.4)
+            + sparkle(-15, -12, 6))

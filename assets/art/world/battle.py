@@ -1,7 +1,7 @@
 """The pictures of the barrel view: barrels, swords, whoever sits in the barrel, and the scenery around it."""
 
 from art.cast import barrel, bosses, zoruma
-from art.cast.pen import GOLD, RED, at, inked, line, oval, pair, solid
+from art.cast.pen import GOLD, RED, at, flat, line, oval, pair, solid
 from art.kit import lettering, plate
 from studio import picture, require, world
 from . import backdrops
@@ -12,6 +12,7 @@ PIRATE = (220, 272)
 NECK = (110, 143)
 BOSS = (310, 262)
 KRAKEN_BOSS = 1
+FESTIVAL_COAT = "#3F6AD0"
 
 SCENERY = {
     1: (backdrops.harbour, backdrops.harbour_front),
@@ -36,18 +37,18 @@ def declare_boss(file, drawing):
 def festival_headband():
     twist = line("".join(f"M{x} -26l9-22" for x in range(-48, 48, 14)), RED, 5)
     band = solid("M-49-22Q0-46 49-22L46-35Q0-59-46-35z", "#FFFFFF", 2, twist)
-    ears = pair(solid("M-26-48C-50-90-30-104-20-98C-8-90-6-70-10-50z", "#FFFFFF", 3, inked(oval(-23, -76, 5, 15), "#FFB0C4", 0)))
+    ears = pair(solid("M-26-48C-50-90-30-104-20-98C-8-90-6-70-10-50z", "#FFFFFF", 3,
+                      flat(oval(-23, -76, 5, 15), "#FFB0C4")))
     return ears + band + solid(oval(0, -42, 9), GOLD, 2, width=2)
 
 
 def declare_event_treasure(treasure):
-    """A festival barrel for one treasure. The game opens its name plate by file name, so that carries both languages."""
+    """A festival barrel for one treasure. Its name plate is opened by file name, so it carries both languages."""
     number, rare = treasure["id"], treasure["rare"]
     declare_barrel(f"zrm_r_event_taru_{{}}_{number}", barrel.RARE_EVENT if rare else barrel.EVENT, crest=rare)
-    coat = "#3F6AD0"
     picture(f"zrm_r_taru_zoruma_event_{number:04}", *PIRATE,
-            at(*NECK, zoruma.holding("laughing" if rare else "idle", festival_headband(), coat),
-               at(0, 38, zoruma.chest(RED)), zoruma.hands(coat)))
+            at(*NECK, zoruma.holding("laughing" if rare else "idle", festival_headband(), FESTIVAL_COAT),
+               at(0, 38, zoruma.chest(RED)), zoruma.hands(FESTIVAL_COAT)))
     if not rare:
         # The game centres this picture 100 above the slice's foot; the plate hangs low in it, on the barrel's shoulder.
         japanese, english = name(treasure)

@@ -1,7 +1,7 @@
 """The map: the sea chart, the areas on it, and the markers and name plates of the stages."""
 
-from art.cast import barrel, zoruma
-from art.cast.pen import (GOLD, INK, RED, at, box, flat, glow, inked, line, oval, pair, scatter, solid, sparkle, spine, star,
+from art.cast import zoruma
+from art.cast.pen import (GOLD, INK, RED, at, box, flat, glow, inked, line, oval, scatter, solid, sparkle, spine, star,
                           tinted, wash)
 from art.kit import lettering, plate, ribbon_picture
 from studio import picture, require
@@ -25,20 +25,26 @@ def compass():
 
 def sea():
     width, height = CHART
-    grid = "".join(f"M{x} 0V{height}" for x in range(60, width, 100)) + "".join(f"M0 {y}H{width}" for y in range(55, height, 100))
+    grid = ("".join(f"M{x} 0V{height}" for x in range(60, width, 100))
+            + "".join(f"M0 {y}H{width}" for y in range(55, height, 100)))
     shoals = nature.sprinkle(glow(0, 0, 130, "#8CF5E4", 0.4), 12, (0, 0, width, height), 11)
     deeps = nature.sprinkle(glow(0, 0, 120, "#1060B0", 0.3), 8, (0, 0, width, height), 5)
     reef = (flat(oval(4, -2, 44, 13), "#B8FFF4", 0.35) + line(oval(4, -2, 33, 7), "#FFF", 2.5, 0.8)
             + at(20, -3, nature.rock(), scale=0.55) + at(-4, 0, nature.rock(), scale=0.85))
     cay = (flat(oval(0, 0, 44, 17), "#B8FFF4", 0.35) + line(oval(0, 1, 31, 10), "#FFF", 4, 0.9)
-           + solid(oval(0, -2, 29, 10), "#FBE3A0", 2, width=2) + at(-8, -2, nature.palm(), scale=0.42) + line("M8-5l9 6M17-5l-9 6", RED, 2.5))
-    sights = (scatter(reef, (330, 80, 0.6), (680, 330, -0.7), (40, 440, 0.6)) + scatter(cay, (654, 560, 1), (226, 122, -0.8))
-              + at(566, 110, props.ship(), scale=0.48, flip=True) + at(668, 150, nature.whale(), scale=0.6)
-              + at(400, 560, props.ship("#4A4560", emblem="#FFFDF6"), scale=0.5) + at(250, 572, nature.whale(), scale=0.55, flip=True))
-    clouds = scatter(nature.cloud(), (20, 44, 1.2), (96, 22, -0.9), (700, 50, -1.3), (610, 20, 0.9), (10, 618, 1), (716, 470, 0.8))
-    return (wash(box(0, 0, width, height), "#3CC4DC", "#1F94CE", "#1C7CBC") + shoals + deeps + line(grid, "#FFF", 1, 0.16)
-            + nature.sprinkle(nature.ripple(opacity=0.5), 110, (0, 0, width, height), 4) + at(84, 524, compass())
-            + tinted("#3CB4DC", 0.2, sights) + clouds + scatter(nature.gull(), (150, 70, 0.8), (172, 84, 0.6), (470, 40, 0.7)))
+           + solid(oval(0, -2, 29, 10), "#FBE3A0", 2, width=2) + at(-8, -2, nature.palm(), scale=0.42)
+           + line("M8-5l9 6M17-5l-9 6", RED, 2.5))
+    sights = (scatter(reef, (330, 80, 0.6), (680, 330, -0.7), (40, 440, 0.6))
+              + scatter(cay, (654, 560, 1), (226, 122, -0.8)) + at(566, 110, props.ship(), scale=0.48, flip=True)
+              + at(668, 150, nature.whale(), scale=0.6)
+              + at(400, 560, props.ship("#4A4560", emblem="#FFFDF6"), scale=0.5)
+              + at(250, 572, nature.whale(), scale=0.55, flip=True))
+    clouds = scatter(nature.cloud(), (20, 44, 1.2), (96, 22, -0.9), (700, 50, -1.3), (610, 20, 0.9), (10, 618, 1),
+                     (716, 470, 0.8))
+    return (wash(box(0, 0, width, height), "#3CC4DC", "#1F94CE", "#1C7CBC") + shoals + deeps
+            + line(grid, "#FFF", 1, 0.16) + nature.sprinkle(nature.ripple(opacity=0.5), 110, (0, 0, width, height), 4)
+            + at(84, 524, compass()) + tinted("#3CB4DC", 0.2, sights) + clouds
+            + scatter(nature.gull(), (150, 70, 0.8), (172, 84, 0.6), (470, 40, 0.7)))
 
 
 def tag(words, material):
@@ -63,7 +69,8 @@ def marker():
 def info_plate(stage):
     """The game lays the treasure signs along the shelf at the top."""
     width, height = INFO_PLATE
-    return (at(16, 4, plate(width - 32, 22, "darkwood", 8)) + at(0, 20, plate(width, height - 20, "parchment", 7, "wood"))
+    return (at(16, 4, plate(width - 32, 22, "darkwood", 8))
+            + at(0, 20, plate(width, height - 20, "parchment", 7, "wood"))
             + lettering(name(stage), width / 2, 31, 13, fit=width - 16, fill=INK, outline="none"))
 
 
@@ -84,7 +91,8 @@ def treasure_sign(rare, owned):
 
 
 picture("zrm_r_map_back", *CHART, sea())
-picture("zrm_r_map_area_line", 10, 180, *(solid(box(1.5, y, 7, 12, 3.5), "#FFF3C8", 1, width=1.5) for y in range(3, 180, 18)))
+picture("zrm_r_map_area_line", 10, 180,
+        *(solid(box(1.5, y, 7, 12, 3.5), "#FFF3C8", 1, width=1.5) for y in range(3, 180, 18)))
 picture("zrm_r_map_stage_icon", *MARKER, marker())
 for size, rare in (("_l", True), ("", False)):
     for state, owned in (("on", True), ("off", False)):
@@ -96,7 +104,8 @@ for number, island in ISLANDS.items():
     area, icon = AREAS[number], f"zrm_r_map_area_icon_{number:03}"
     family = area["family"]
     ribbon_picture(f"zrm_r_map_title_area_{number:03}", name(area), 210)
-    picture(f"zrm_r_map_area_{number:03}" + ("_online" if family == "online" else ""), *PICTURE, island.picture(trail(number)))
+    picture(f"zrm_r_map_area_{number:03}" + ("_online" if family == "online" else ""), *PICTURE,
+            island.picture(trail(number)))
     if family == "normal":
         medal = solid(star(112, 114, 14), GOLD, 2, width=2) + sparkle(125, 100, 6)
         picture(icon, *ICON, island.icon(), tag(f"AREA {number}", "red"))
@@ -104,7 +113,8 @@ for number, island in ISLANDS.items():
         picture(f"{icon}_shadow", *ICON, islands.silhouette(island.icon()), lettering("?", 70, 72, 40))
         ribbon_picture(f"zrm_r_result_newarea_name_{number:02}", name(area), 190, 36)
     else:
-        suffix, material = {"boss": ("bossbarrel", "purple"), "online": ("online", "green"), "event": ("clear", "pink")}[family]
+        suffix, material = {"boss": ("bossbarrel", "purple"), "online": ("online", "green"),
+                            "event": ("clear", "pink")}[family]
         picture(f"{icon}_{suffix}", *ICON, island.icon(), tag(family.upper(), material))
 
 for family, key in (("normal", "id"), ("event", "category")):

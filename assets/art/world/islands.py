@@ -3,7 +3,8 @@
 from typing import Callable, NamedTuple
 
 from art.cast import barrel, bosses
-from art.cast.pen import INK, at, box, clipped, dotted, flat, glow, line, mix, oval, scatter, solid, sparkle, tinted, tube
+from art.cast.pen import (INK, at, box, clipped, dotted, flat, glow, line, mix, oval, scatter, solid, sparkle, tinted,
+                          tube)
 from . import nature, props
 from .nature import bush, cloud, fern, palm, pine, rock, sprinkle, tuft
 
@@ -60,13 +61,13 @@ def _grass():
 
 def harbour_icon():
     return (_islet(MEADOW) + at(92, 90, props.lighthouse(), scale=0.6) + at(58, 86, props.house("#F08A3C"), scale=0.55)
-            + at(38, 100, props.house(), scale=0.6) + at(110, 100, bush(), scale=0.4) + at(68, 112, props.pier(), scale=0.55)
-            + at(34, 34, nature.gull(), scale=0.8))
+            + at(38, 100, props.house(), scale=0.6) + at(110, 100, bush(), scale=0.4)
+            + at(68, 112, props.pier(), scale=0.55) + at(34, 34, nature.gull(), scale=0.8))
 
 
 def harbour(trail):
-    town = (at(222, 142, props.house("#3585E0"), scale=0.85) + at(334, 164, props.house("#F08A3C"), scale=0.9, flip=True)
-            + at(276, 156, props.house(), scale=1.1))
+    town = (at(222, 142, props.house("#3585E0"), scale=0.85)
+            + at(334, 164, props.house("#F08A3C"), scale=0.9, flip=True) + at(276, 156, props.house(), scale=1.1))
     return (_island(MEADOW, trail, _grass()) + at(176, 150, props.lighthouse(), scale=0.82) + town
             + scatter(palm(), (74, 186, 0.7), (362, 270, -0.42)) + scatter(bush(), (96, 142, 0.6), (204, 158, 0.5))
             + at(238, 214, props.stall("#3585E0", scatter(props.fish(), (-14, 0), (12, 0))), scale=0.72)
@@ -77,7 +78,8 @@ def harbour(trail):
 
 def jungle_icon():
     return (_islet(FOREST) + scatter(palm(), (37, 92, -0.48), (98, 88, 0.56)) + at(68, 98, props.temple(), scale=0.64)
-            + at(28, 104, bush(), scale=0.5) + at(112, 104, fern(), scale=0.42) + at(100, 103, nature.flower(), scale=0.5))
+            + at(28, 104, bush(), scale=0.5) + at(112, 104, fern(), scale=0.42)
+            + at(100, 103, nature.flower(), scale=0.5))
 
 
 def jungle(trail):
@@ -117,7 +119,8 @@ def volcano(trail):
 
 
 def _thundercloud():
-    return (scatter(nature.lightning(), (-28, -6, 0.45), (34, -6, -0.36)) + at(-18, -4, cloud("#56628E", "#3C466E"), scale=0.8)
+    return (scatter(nature.lightning(), (-28, -6, 0.45), (34, -6, -0.36))
+            + at(-18, -4, cloud("#56628E", "#3C466E"), scale=0.8)
             + at(14, 2, cloud("#6E7AA8", "#4A5684"), scale=0.9, flip=True))
 
 
@@ -135,41 +138,51 @@ def storm_icon():
 
 def storm(trail):
     gloom = glow(210, 200, 200, "#141C48", 0.85)
-    return (gloom + _island(REEF, trail, at(140, 196, solid(oval(0, 0, 56, 23), "#2F78A0", 0, width=1.6), nature.whirlpool(), scale=1.4))
-            + at(140, 198, clipped(box(-160, -210, 320, 212), bosses.kraken()), line("M-96 2q12 10 24 0t24 0t24 0t24 0t24 0t24 0t24 0t24 0", "#FFF", 8), scale=0.55)
-            + at(240, 76, _thundercloud(), scale=1.1) + at(342, 186, nature.dead_tree(), scale=0.6) + at(296, 162, props.witch_hut(), scale=0.85)
-            + at(244, 174, props.cauldron(), scale=0.6) + scatter(rock("#6E7C9E"), (76, 262, 0.7), (232, 324, 0.7))
+    return (gloom
+            + _island(REEF, trail,
+                      at(140, 196, solid(oval(0, 0, 56, 23), "#2F78A0", 0, width=1.6), nature.whirlpool(), scale=1.4))
+            + at(140, 198, clipped(box(-160, -210, 320, 212), bosses.kraken()),
+                 line("M-96 2q12 10 24 0t24 0t24 0t24 0t24 0t24 0t24 0t24 0", "#FFF", 8), scale=0.55)
+            + at(240, 76, _thundercloud(), scale=1.1) + at(342, 186, nature.dead_tree(), scale=0.6)
+            + at(296, 162, props.witch_hut(), scale=0.85) + at(244, 174, props.cauldron(), scale=0.6)
+            + scatter(rock("#6E7C9E"), (76, 262, 0.7), (232, 324, 0.7))
             + scatter(nature.mushroom(), (346, 214, 0.6), (270, 312, 0.6)) + at(326, 366, _arm(), scale=0.9, flip=True))
 
 
 def arena_icon():
-    return flat(oval(70, 106, 68, 22), "#B8FFF4", 0.3) + line(oval(70, 102, 59, 18), "#FFF", 4, 0.9) + at(70, 104, props.arena(), scale=0.8)
+    return (flat(oval(70, 106, 68, 22), "#B8FFF4", 0.3) + line(oval(70, 102, 59, 18), "#FFF", 4, 0.9)
+            + at(70, 104, props.arena(), scale=0.8))
 
 
 def arena(trail):
     flags = zip(((88, 246), (332, 246), (116, 326), (296, 316)), barrel.SWORD_COLOURS)
-    return (_island(SAND, trail) + scatter(palm(), (86, 176, -0.65), (334, 172, 0.65)) + at(210, 186, props.arena(), scale=1.5)
+    return (_island(SAND, trail) + scatter(palm(), (86, 176, -0.65), (334, 172, 0.65))
+            + at(210, 186, props.arena(), scale=1.5)
             + "".join(at(x, y, props.flag(colour), flip=x < 210) for (x, y), colour in flags)
             + scatter(props.torch(), (146, 252, 0.7), (274, 252, 0.7)))
 
 
 def festival_icon():
     return (at(42, 42, nature.moon(), scale=0.42) + at(116, 28, props.firework("#FF6FA8"), scale=0.5) + _islet(DUSK)
-            + at(84, 96, props.pagoda(), scale=0.62) + at(42, 102, props.stall(), scale=0.56) + at(112, 104, bush("#F59AC0"), scale=0.42))
+            + at(84, 96, props.pagoda(), scale=0.62) + at(42, 102, props.stall(), scale=0.56)
+            + at(112, 104, bush("#F59AC0"), scale=0.42))
 
 
 def festival(trail):
     night = glow(210, 180, 180, "#2A1A70", 0.9)
     return (night + at(206, 82, nature.moon(), scale=0.8) + at(128, 84, props.firework("#FF8FB8"), scale=0.8)
-            + at(346, 84, props.firework("#FFE066"), scale=0.55) + _island(DUSK, trail) + at(292, 170, props.pagoda(), scale=0.95)
+            + at(346, 84, props.firework("#FFE066"), scale=0.55) + _island(DUSK, trail)
+            + at(292, 170, props.pagoda(), scale=0.95)
             + scatter(bush("#F59AC0"), (232, 150, 0.8), (346, 190, -0.65), (72, 256, 0.6), (336, 294, 0.5))
             + at(170, 166, props.stall("#3585E0"), scale=0.85) + at(98, 190, props.stall(), scale=0.95)
             + tube("M232 322V282M306 322V282", "#E0453A", 3, 1.4) + at(232, 283, props.lanterns(106, 8, 4), scale=0.7))
 
 
 def shop_icon():
-    logs = "".join(solid(box(16 + i % 2 * 4, y, 104, 11, 5.5), "#C58443", 2, width=2) for i, y in enumerate((88, 97, 106)))
-    knives = "".join(at(x, 0, barrel.sword(colour), scale=0.22) for x, colour in zip((-18, -6, 6, 18), barrel.SWORD_COLOURS))
+    logs = "".join(solid(box(16 + i % 2 * 4, y, 104, 11, 5.5), "#C58443", 2, width=2)
+                   for i, y in enumerate((88, 97, 106)))
+    knives = "".join(at(x, 0, barrel.sword(colour), scale=0.22)
+                     for x, colour in zip((-18, -6, 6, 18), barrel.SWORD_COLOURS))
     sign = glow(0, -10, 38, "#FFF3A0", 1) + barrel.sword("#B060E0") + sparkle(16, -44, 10) + sparkle(-16, -20, 7)
     return (flat(oval(70, 106, 68, 22), "#B8FFF4", 0.3) + line(box(14, 94, 112, 25, 12), "#FFF", 4, 0.9) + logs
             + at(66, 102, props.stall("#3585E0", knives), scale=1.02) + at(113, 106, props.keg(), scale=0.55)
