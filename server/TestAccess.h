@@ -16,6 +16,7 @@ namespace server {
 
 class Account;
 class Server;
+struct Services;
 
 /// The ways in which a call can go wrong, as the game sees them.
 enum class Fault {
