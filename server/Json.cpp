@@ -2,19 +2,17 @@
 
 namespace server {
 
-Json::Json(const Fields &fields) : m_value(picojson::object{}) {
-  for (const auto &[key, field] : fields)
-    m_value.get<picojson::object>().emplace(key, field.m_value);
+Json::Json(const Fields& fields) : m_value(picojson::object{}) {
+    for (const auto& [key, field] : fields) m_value.get<picojson::object>().emplace(key, field.m_value);
 }
 
-Json::Json(const Rows &rows) : m_value(picojson::array{}) {
-  for (const Fields &row : rows)
-    m_value.get<picojson::array>().push_back(Json(row).m_value);
+Json::Json(const Rows& rows) : m_value(picojson::array{}) {
+    for (const Fields& row : rows) m_value.get<picojson::array>().push_back(Json(row).m_value);
 }
 
 Fields operator+(Fields first, Fields second) {
-  first.merge(second);
-  return first;
+    first.merge(second);
+    return first;
 }
 
 } // namespace server

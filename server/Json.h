@@ -19,18 +19,17 @@ using Rows = std::vector<Fields>;
 /// game reads its flags.
 class Json {
 public:
-  template <class Number>
-  requires std::is_arithmetic_v<Number> Json(Number number)
-      : m_value(static_cast<double>(number)) {}
-  Json(const std::string &text) : m_value(text) {}
-  Json(const char *text) : m_value(text) {}
-  Json(const Fields &fields);
-  Json(const Rows &rows);
+    template <class Number>
+    requires std::is_arithmetic_v<Number> Json(Number number) : m_value(static_cast<double>(number)) {}
+    Json(const std::string& text) : m_value(text) {}
+    Json(const char* text) : m_value(text) {}
+    Json(const Fields& fields);
+    Json(const Rows& rows);
 
-  std::string serialize() const { return m_value.serialize(); }
+    std::string serialize() const { return m_value.serialize(); }
 
 private:
-  picojson::value m_value;
+    picojson::value m_value;
 };
 
 /// The fields of both; where both have a key, those of `first` hold.

@@ -16,20 +16,19 @@ namespace server {
 /// The listener comes last: its thread starts when all else is ready, and stops
 /// before anything else goes.
 struct Server::Parts {
-  Parts(const Options &options, const Record &worldFiles);
+    Parts(const Options& options, const Record& worldFiles);
 
-  World world;
-  Catalogues catalogues;
-  Database database;
-  Clock clock;
-  Dice dice;
-  Services services{world, database, clock, dice};
-  Site site;
-  /// Answers every HTTP request; a `TestAccess` puts itself between this and
-  /// the site.
-  std::function<HttpResponse(const HttpRequest &)> respond =
-      std::bind_front(&Site::respond, &site);
-  Listener listener;
+    World world;
+    Catalogues catalogues;
+    Database database;
+    Clock clock;
+    Dice dice;
+    Services services{world, database, clock, dice};
+    Site site;
+    /// Answers every HTTP request; a `TestAccess` puts itself between this and
+    /// the site.
+    std::function<HttpResponse(const HttpRequest&)> respond = std::bind_front(&Site::respond, &site);
+    Listener listener;
 };
 
 } // namespace server

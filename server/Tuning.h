@@ -19,12 +19,13 @@ constexpr int StageCompleteKnives = 2;
 constexpr int AreaCompleteKnives = 5;
 
 struct GachaOdds {
-  int rarity;
-  int percent;
+    int rarity;
+    int percent;
 };
-constexpr std::array Gacha{GachaOdds{1, 60}, GachaOdds{2, 30},
-                           GachaOdds{3, 10}};
+inline constexpr std::array<GachaOdds, 3> Gacha{GachaOdds{1, 60}, GachaOdds{2, 30}, GachaOdds{3, 10}};
 
-constexpr int staminaMax(int level) { return 29 + level; }
+constexpr int staminaMax(int level) {
+    return 29 + level;
+}
 
 } // namespace server::tuning

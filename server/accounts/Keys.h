@@ -10,6 +10,6 @@ std::string makeKey();
 
 /// What is stored in place of a key. Keys are long and random, so a plain hash
 /// cannot be turned back.
-std::string hashKey(const std::string &key);
+std::string hashKey(const std::string& key);
 
 } // namespace server

@@ -13,15 +13,15 @@ namespace server {
 namespace {
 
 using namespace operations;
-using Operation = std::function<Fields(Call &)>;
+using Operation = std::function<Fields(Call&)>;
 
-Operation forFamily(Fields (*operation)(Call &, Family), Family family) {
-  return [=](Call &call) { return operation(call, family); };
+Operation forFamily(Fields (*operation)(Call&, Family), Family family) {
+    return [=](Call& call) { return operation(call, family); };
 }
 
 /// These come before the game has a key for its "x-key" header.
 const std::map<std::string, Operation> OpenOperations{
-    {"getMaintenance.api", [](Call &) { return Fields{}; }},
+    {"getMaintenance.api", [](Call&) { return Fields{}; }},
     {"regist.api", regist},
     {"login.api", login},
 };
@@ -66,61 +66,53 @@ const std::map<std::string, Operation> PlayerOperations{
     {"onCampaignCodeInput.api", onCampaignCodeInput},
 };
 
-std::string accepted(const Fields &fields) {
-  return Json(Fields{{"status", "OK"}} + fields).serialize();
+std::string accepted(const Fields& fields) {
+    return Json(Fields{{"status", "OK"}} + fields).serialize();
 }
 
-std::string catalogueAnswer(Call &call, const std::string &operation,
-                            const HttpRequest &request) {
-  constexpr std::string_view Mark = Catalogue::RecommendUrlMark;
-  std::string answer = call.catalogue().answers.at(operation);
-  const std::string url = Site::recommendUrl(request, call.player().language);
-  for (auto at = answer.find(Mark); at != std::string::npos;
-       at = answer.find(Mark, at))
-    answer.replace(at, Mark.size(), url);
-  return answer;
+std::string catalogueAnswer(Call& call, const std::string& operation, const HttpRequest& request) {
+    constexpr std::string_view Mark = Catalogue::RecommendUrlMark;
+    std::string answer = call.catalogue().answers.at(operation);
+    const std::string url = Site::recommendUrl(request, call.player().language);
+    for (auto at = answer.find(Mark); at != std::string::npos; at = answer.find(Mark, at))
+        answer.replace(at, Mark.size(), url);
+    return answer;
 }
 
 } // namespace
 
-HttpResponse Api::answer(const std::string &operation,
-                         const HttpRequest &request) const {
-  if (!OpenOperations.contains(operation) &&
-      !PlayerOperations.contains(operation) &&
-      !m_catalogues.ja.answers.contains(operation))
-    return HttpResponse::error(HttpStatus::NotFound);
-  try {
-    return HttpResponse::json(run(operation, request));
-  } catch (const Refusal &refusal) {
-    return HttpResponse::json(
-        Json(Fields{{"status", "NG"}, {"error", refusal.error}} +
-             refusal.details)
-            .serialize());
-  } catch (const std::exception &failure) {
-    fmt::print(stderr, "server: {} failed: {}\n", operation, failure.what());
-    return HttpResponse::error(HttpStatus::InternalError);
-  }
+HttpResponse Api::answer(const std::string& operation, const HttpRequest& request) const {
+    if (!OpenOperations.contains(operation) && !PlayerOperations.contains(operation) &&
+        !m_catalogues.ja.answers.contains(operation))
+        return HttpResponse::error(HttpStatus::NotFound);
+    try {
+        return HttpResponse::json(run(operation, request));
+    } catch (const Refusal& refusal) {
+        return HttpResponse::json(
+            Json(Fields{{"status", "NG"}, {"error", refusal.error}} + refusal.details).serialize());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "server: {} failed: {}\n", operation, failure.what());
+        return HttpResponse::error(HttpStatus::InternalError);
+    }
 }
 
-std::string Api::run(const std::string &operation,
-                     const HttpRequest &request) const {
-  std::optional<Form> form = parseForm(request.body);
-  require(form.has_value(), "malformed request");
+std::string Api::run(const std::string& operation, const HttpRequest& request) const {
+    std::optional<Form> form = parseForm(request.body);
+    require(form.has_value(), "malformed request");
 
-  Transaction transaction(m_services.database);
-  Call call(m_services, m_catalogues, request, std::move(*form));
-  std::string answer;
-  if (OpenOperations.contains(operation)) {
-    answer = accepted(OpenOperations.at(operation)(call));
-  } else {
-    call.signIn(request.loginKey);
-    answer = PlayerOperations.contains(operation)
-                 ? accepted(PlayerOperations.at(operation)(call))
-                 : catalogueAnswer(call, operation, request);
-  }
-  call.save();
-  transaction.commit();
-  return answer;
+    Transaction transaction(m_services.database);
+    Call call(m_services, m_catalogues, request, std::move(*form));
+    std::string answer;
+    if (OpenOperations.contains(operation)) {
+        answer = accepted(OpenOperations.at(operation)(call));
+    } else {
+        call.signIn(request.loginKey);
+        answer = PlayerOperations.contains(operation) ? accepted(PlayerOperations.at(operation)(call))
+                                                      : catalogueAnswer(call, operation, request);
+    }
+    call.save();
+    transaction.commit();
+    return answer;
 }
 
 } // namespace server

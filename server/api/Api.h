@@ -14,18 +14,15 @@ struct Catalogues;
 /// answer leaves and is undone when the operation is refused.
 class Api {
 public:
-  Api(const Services &services, const Catalogues &catalogues)
-      : m_services(services), m_catalogues(catalogues) {}
+    Api(const Services& services, const Catalogues& catalogues) : m_services(services), m_catalogues(catalogues) {}
 
-  HttpResponse answer(const std::string &operation,
-                      const HttpRequest &request) const;
+    HttpResponse answer(const std::string& operation, const HttpRequest& request) const;
 
 private:
-  std::string run(const std::string &operation,
-                  const HttpRequest &request) const;
+    std::string run(const std::string& operation, const HttpRequest& request) const;
 
-  Services m_services;
-  const Catalogues &m_catalogues;
+    Services m_services;
+    const Catalogues& m_catalogues;
 };
 
 } // namespace server

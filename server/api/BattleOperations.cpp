@@ -19,175 +19,147 @@ constexpr int MostToolsPerHole = 8;
 
 using Collection = std::map<int, int>;
 
-const Category &categoryOf(const World &world, const Stage &stage) {
-  return *findById(world.categories, stage.category);
+const Category& categoryOf(const World& world, const Stage& stage) {
+    return *findById(world.categories, stage.category);
 }
 
-bool isCleared(const World &world, const Stage &stage,
-               const Collection &owned) {
-  return owned.contains(categoryOf(world, stage).rareTreasure);
+bool isCleared(const World& world, const Stage& stage, const Collection& owned) {
+    return owned.contains(categoryOf(world, stage).rareTreasure);
 }
 
-bool isComplete(const World &world, const Stage &stage,
-                const Collection &owned) {
-  const auto isOwned = [&](int treasure) { return owned.contains(treasure); };
-  return isCleared(world, stage, owned) &&
-         std::ranges::all_of(categoryOf(world, stage).normalTreasures, isOwned);
+bool isComplete(const World& world, const Stage& stage, const Collection& owned) {
+    const auto isOwned = [&](int treasure) { return owned.contains(treasure); };
+    return isCleared(world, stage, owned) && std::ranges::all_of(categoryOf(world, stage).normalTreasures, isOwned);
 }
 
 /// Until a stage is cleared, each win there adds to the chance of its rare
 /// treasure, so that nobody stays stuck.
-int pickTreasure(Call &call, const Stage &stage, const Collection &owned) {
-  if (const auto forced =
-          std::exchange(call.dice.loaded.treasure, std::nullopt))
-    return *forced;
+int pickTreasure(Call& call, const Stage& stage, const Collection& owned) {
+    if (const auto forced = std::exchange(call.dice.loaded.treasure, std::nullopt)) return *forced;
 
-  const Category &category = categoryOf(call.world, stage);
-  int attempts = 1;
-  if (!isCleared(call.world, stage, owned))
-    for (const int treasure : category.normalTreasures)
-      attempts += owned.contains(treasure) ? owned.at(treasure) : 0;
-  if (call.dice.percent(100 * stage.rareRatio * attempts))
-    return category.rareTreasure;
-  return call.dice.anyOf(category.normalTreasures);
+    const Category& category = categoryOf(call.world, stage);
+    int attempts = 1;
+    if (!isCleared(call.world, stage, owned))
+        for (const int treasure : category.normalTreasures)
+            attempts += owned.contains(treasure) ? owned.at(treasure) : 0;
+    if (call.dice.percent(100 * stage.rareRatio * attempts)) return category.rareTreasure;
+    return call.dice.anyOf(category.normalTreasures);
 }
 
 struct Fight {
-  Battle battle;
-  const Stage &stage;
+    Battle battle;
+    const Stage& stage;
 };
 
-Fight findFight(Call &call, Family family) {
-  const std::optional<Battle> battle =
-      call.account().battle(call.text("battlekey"));
-  const Stage *stage =
-      battle ? findById(call.world.stages, battle->stage) : nullptr;
-  require(stage && stage->family == family, "unknown battle");
-  return {*battle, *stage};
+Fight findFight(Call& call, Family family) {
+    const std::optional<Battle> battle = call.account().battle(call.text("battlekey"));
+    const Stage* stage = battle ? findById(call.world.stages, battle->stage) : nullptr;
+    require(stage && stage->family == family, "unknown battle");
+    return {*battle, *stage};
 }
 
 /// Reads "12,3|4,1".
-std::vector<ToolKind> reportedTools(const Call &call, const Stage &stage) {
-  std::vector<ToolKind> tools;
-  for (const std::string_view entry : split(call.text("tool"), '|')) {
-    const auto numbers = split(entry, ',');
-    require(numbers.size() == 2, "invalid tool");
-    tools.push_back({parseInteger<int>(numbers[0]).value_or(0),
-                     parseInteger<int>(numbers[1]).value_or(0)});
-    require(call.world.toolLevel(tools.back()), "invalid tool");
-  }
-  require(std::ssize(tools) <= MostToolsPerHole * stage.holeMax,
-          "invalid tool");
-  return tools;
+std::vector<ToolKind> reportedTools(const Call& call, const Stage& stage) {
+    std::vector<ToolKind> tools;
+    for (const std::string_view entry : split(call.text("tool"), '|')) {
+        const auto numbers = split(entry, ',');
+        require(numbers.size() == 2, "invalid tool");
+        tools.push_back({parseInteger<int>(numbers[0]).value_or(0), parseInteger<int>(numbers[1]).value_or(0)});
+        require(call.world.toolLevel(tools.back()), "invalid tool");
+    }
+    require(std::ssize(tools) <= MostToolsPerHole * stage.holeMax, "invalid tool");
+    return tools;
 }
 
-void awardTreasure(Call &call, Fight &fight) {
-  Account &account = call.account();
-  const Treasure &treasure = required(
-      findById(call.world.treasures, fight.battle.treasure), "unknown battle");
-  account.addTreasure(treasure.id);
-  account.gainExp(treasure.exp);
+void awardTreasure(Call& call, Fight& fight) {
+    Account& account = call.account();
+    const Treasure& treasure = required(findById(call.world.treasures, fight.battle.treasure), "unknown battle");
+    account.addTreasure(treasure.id);
+    account.gainExp(treasure.exp);
 
-  const Collection owned = account.treasures();
-  if (owned.at(treasure.id) > 1 || !isComplete(call.world, fight.stage, owned))
-    return;
-  const bool completesArea =
-      std::ranges::all_of(call.world.stages, [&](const Stage &stage) {
-        return stage.area != fight.stage.area ||
-               isComplete(call.world, stage, owned);
-      });
-  fight.battle.stageKnives = tuning::StageCompleteKnives;
-  fight.battle.areaKnives = completesArea ? tuning::AreaCompleteKnives : 0;
-  account.receive(
-      {.knives = fight.battle.stageKnives + fight.battle.areaKnives});
+    const Collection owned = account.treasures();
+    if (owned.at(treasure.id) > 1 || !isComplete(call.world, fight.stage, owned)) return;
+    const bool completesArea = std::ranges::all_of(call.world.stages, [&](const Stage& stage) {
+        return stage.area != fight.stage.area || isComplete(call.world, stage, owned);
+    });
+    fight.battle.stageKnives = tuning::StageCompleteKnives;
+    fight.battle.areaKnives = completesArea ? tuning::AreaCompleteKnives : 0;
+    account.receive({.knives = fight.battle.stageKnives + fight.battle.areaKnives});
 }
 
-void awardBossTool(Call &call, Fight &fight) {
-  const Stage &stage = fight.stage;
-  fight.battle.reward = {
-      stage.rewardTool,
-      call.dice.between(stage.rewardLevelMin, stage.rewardLevelMax)};
-  call.account().addTool(fight.battle.reward);
+void awardBossTool(Call& call, Fight& fight) {
+    const Stage& stage = fight.stage;
+    fight.battle.reward = {stage.rewardTool, call.dice.between(stage.rewardLevelMin, stage.rewardLevelMax)};
+    call.account().addTool(fight.battle.reward);
 }
 
-void settle(Call &call, Fight &fight) {
-  Account &account = call.account();
-  const bool won = call.integer("status", Won, Lost) == Won;
-  const bool usedItem = call.integer("used", 0, 1) == 1;
-  const std::int64_t kp = call.integer("kp", 0, MostKpPerBattle);
-  const std::vector<ToolKind> tools = reportedTools(call, fight.stage);
+void settle(Call& call, Fight& fight) {
+    Account& account = call.account();
+    const bool won = call.integer("status", Won, Lost) == Won;
+    const bool usedItem = call.integer("used", 0, 1) == 1;
+    const std::int64_t kp = call.integer("kp", 0, MostKpPerBattle);
+    const std::vector<ToolKind> tools = reportedTools(call, fight.stage);
 
-  if (const auto item = account.toolInSlot(OneTimeSlot); item && usedItem)
-    account.removeTool(item->id);
-  if (won) {
-    account.player().kp += kp;
-    for (const ToolKind &tool : tools)
-      account.addTool(tool);
-    fight.stage.hasTreasures() ? awardTreasure(call, fight)
-                               : awardBossTool(call, fight);
-  }
-  fight.battle.phase = Battle::Phase::Ended;
-  account.saveBattle(fight.battle);
+    if (const auto item = account.toolInSlot(OneTimeSlot); item && usedItem) account.removeTool(item->id);
+    if (won) {
+        account.player().kp += kp;
+        for (const ToolKind& tool : tools) account.addTool(tool);
+        fight.stage.hasTreasures() ? awardTreasure(call, fight) : awardBossTool(call, fight);
+    }
+    fight.battle.phase = Battle::Phase::Ended;
+    account.saveBattle(fight.battle);
 }
 
 } // namespace
 
-Fields onBattleStart(Call &call, Family family) {
-  Player &player = call.player();
-  const Stage &stage = required(
-      findById(call.world.stages, call.integer("stageid")), "unknown stage");
-  require(stage.family == family, "unknown stage");
-  const Collection owned = call.account().treasures();
-  const Stage *earlier = findById(call.world.stages, stage.prerequisite);
-  require(!earlier || isCleared(call.world, *earlier, owned),
-          "stage is locked");
-  if (stage.requiredRate > 0 && player.rate < stage.requiredRate)
-    throw Refusal{"rate",
-                  {{"reqrate", stage.requiredRate}, {"rate", player.rate}}};
-  require(player.stamina >= stage.stamina, "stamina");
+Fields onBattleStart(Call& call, Family family) {
+    Player& player = call.player();
+    const Stage& stage = required(findById(call.world.stages, call.integer("stageid")), "unknown stage");
+    require(stage.family == family, "unknown stage");
+    const Collection owned = call.account().treasures();
+    const Stage* earlier = findById(call.world.stages, stage.prerequisite);
+    require(!earlier || isCleared(call.world, *earlier, owned), "stage is locked");
+    if (stage.requiredRate > 0 && player.rate < stage.requiredRate)
+        throw Refusal{"rate", {{"reqrate", stage.requiredRate}, {"rate", player.rate}}};
+    require(player.stamina >= stage.stamina, "stamina");
 
-  player.stamina -= stage.stamina;
-  const int treasure =
-      stage.hasTreasures() ? pickTreasure(call, stage, owned) : 0;
-  return staminaFields(call) +
-         Fields{{"battlekey", call.account().startBattle(stage.id, treasure)},
-                {"treasureid", treasure}};
+    player.stamina -= stage.stamina;
+    const int treasure = stage.hasTreasures() ? pickTreasure(call, stage, owned) : 0;
+    return staminaFields(call) +
+           Fields{{"battlekey", call.account().startBattle(stage.id, treasure)}, {"treasureid", treasure}};
 }
 
 /// Only the first "carry out" after an "ask" costs a knife, so either may be
 /// sent again.
-Fields onBattleContinue(Call &call, Family family) {
-  using enum Battle::Phase;
-  Battle battle = findFight(call, family).battle;
-  require(battle.phase != Ended, "battle is over");
-  if (call.integer("mode", Ask, CarryOut) == Ask) {
-    battle.phase = ContinueOffered;
-  } else {
-    require(battle.phase != Started, "no continue was offered");
-    if (battle.phase == ContinueOffered)
-      call.payKnives(tuning::ContinuePrice);
-    battle.phase = Continued;
-  }
-  call.account().saveBattle(battle);
-  return {};
+Fields onBattleContinue(Call& call, Family family) {
+    using enum Battle::Phase;
+    Battle battle = findFight(call, family).battle;
+    require(battle.phase != Ended, "battle is over");
+    if (call.integer("mode", Ask, CarryOut) == Ask) {
+        battle.phase = ContinueOffered;
+    } else {
+        require(battle.phase != Started, "no continue was offered");
+        if (battle.phase == ContinueOffered) call.payKnives(tuning::ContinuePrice);
+        battle.phase = Continued;
+    }
+    call.account().saveBattle(battle);
+    return {};
 }
 
-Fields onBattleEnd(Call &call, Family family) {
-  Fight fight = findFight(call, family);
-  if (fight.battle.phase != Battle::Phase::Ended)
-    settle(call, fight);
-  return progressFields(call) + getZorumaTool(call) +
-         Fields{{"knifesc", fight.battle.stageKnives},
-                {"knifeac", fight.battle.areaKnives},
-                {"toolid", fight.battle.reward.tool},
-                {"toollevel", fight.battle.reward.level}};
+Fields onBattleEnd(Call& call, Family family) {
+    Fight fight = findFight(call, family);
+    if (fight.battle.phase != Battle::Phase::Ended) settle(call, fight);
+    return progressFields(call) + getZorumaTool(call) +
+           Fields{{"knifesc", fight.battle.stageKnives},
+                  {"knifeac", fight.battle.areaKnives},
+                  {"toolid", fight.battle.reward.tool},
+                  {"toollevel", fight.battle.reward.level}};
 }
 
-Fields onBattleOnlinePlayerRegist(Call &call) {
-  const auto stage =
-      std::ranges::find(call.world.stages, Family::Online, &Stage::family);
-  require(stage != call.world.stages.end(), "unknown stage");
-  return {{"battlekey", call.account().startBattle(stage->id, 0)}};
+Fields onBattleOnlinePlayerRegist(Call& call) {
+    const auto stage = std::ranges::find(call.world.stages, Family::Online, &Stage::family);
+    require(stage != call.world.stages.end(), "unknown stage");
+    return {{"battlekey", call.account().startBattle(stage->id, 0)}};
 }
 
 } // namespace server::operations

@@ -17,141 +17,125 @@ constexpr std::size_t LongestPushKey = 4096;
 /// The number of characters, or 0 when the text has a control character or a
 /// broken UTF-8 sequence.
 int countPrintable(std::string_view text) {
-  int characters = 0;
-  int owed = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const int leadingOnes = std::countl_one(byte);
-    const bool continues = leadingOnes == 1;
-    if (byte < ' ' || byte == 0x7f || leadingOnes > 4 ||
-        continues != (owed > 0))
-      return 0;
-    owed = continues ? owed - 1 : std::max(leadingOnes - 1, 0);
-    if (!continues)
-      ++characters;
-  }
-  return owed == 0 ? characters : 0;
+    int characters = 0;
+    int owed = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const int leadingOnes = std::countl_one(byte);
+        const bool continues = leadingOnes == 1;
+        if (byte < ' ' || byte == 0x7f || leadingOnes > 4 || continues != (owed > 0)) return 0;
+        owed = continues ? owed - 1 : std::max(leadingOnes - 1, 0);
+        if (!continues) ++characters;
+    }
+    return owed == 0 ? characters : 0;
 }
 
-const std::string &nickname(const Call &call) {
-  const int length = countPrintable(call.text("nickname"));
-  require(length > 0 && length <= LongestNickname, "invalid nickname");
-  return call.text("nickname");
+const std::string& nickname(const Call& call) {
+    const int length = countPrintable(call.text("nickname"));
+    require(length > 0 && length <= LongestNickname, "invalid nickname");
+    return call.text("nickname");
 }
 
 /// A clock that was put back does not make a new day.
-bool isNewDay(Call &call) {
-  return call.player().totalLoginDays == 0 ||
-         call.clock.day() > call.player().loginDay;
+bool isNewDay(Call& call) {
+    return call.player().totalLoginDays == 0 || call.clock.day() > call.player().loginDay;
 }
 
-Gift countLoginDay(Call &call) {
-  Player &player = call.player();
-  const std::int64_t today = call.clock.day();
-  player.serialLoginDays =
-      today == player.loginDay + 1 ? player.serialLoginDays + 1 : 1;
-  ++player.totalLoginDays;
-  player.loginDay = today;
-  const auto &bonuses = call.world.loginBonuses;
-  return bonuses[static_cast<std::size_t>(player.serialLoginDays - 1) %
-                 bonuses.size()];
+Gift countLoginDay(Call& call) {
+    Player& player = call.player();
+    const std::int64_t today = call.clock.day();
+    player.serialLoginDays = today == player.loginDay + 1 ? player.serialLoginDays + 1 : 1;
+    ++player.totalLoginDays;
+    player.loginDay = today;
+    const auto& bonuses = call.world.loginBonuses;
+    return bonuses[static_cast<std::size_t>(player.serialLoginDays - 1) % bonuses.size()];
 }
 
 } // namespace
 
-Fields staminaFields(Call &call) {
-  Account &account = call.account();
-  account.player().staminaTold = account.player().stamina;
-  return {{"stamina", account.player().stamina},
-          {"staminamax", account.staminaMax()},
-          {"remain", account.secondsToNextStamina()}};
+Fields staminaFields(Call& call) {
+    Account& account = call.account();
+    account.player().staminaTold = account.player().stamina;
+    return {{"stamina", account.player().stamina},
+            {"staminamax", account.staminaMax()},
+            {"remain", account.secondsToNextStamina()}};
 }
 
-Fields progressFields(Call &call) {
-  const int level = call.account().level();
-  return staminaFields(call) +
-         Fields{
-             {"level", level},
-             {"exp", call.player().exp},
-             {"shortexp", rules::expWithLevel(level + 1) - call.player().exp},
-             {"relogin", isNewDay(call)}};
+Fields progressFields(Call& call) {
+    const int level = call.account().level();
+    return staminaFields(call) + Fields{{"level", level},
+                                        {"exp", call.player().exp},
+                                        {"shortexp", rules::expWithLevel(level + 1) - call.player().exp},
+                                        {"relogin", isNewDay(call)}};
 }
 
-Fields regist(Call &call) {
-  return {{"key", Account::create(call, nickname(call))}};
+Fields regist(Call& call) {
+    return {{"key", Account::create(call, nickname(call))}};
 }
 
-Fields login(Call &call) {
-  call.signIn(call.text("key"));
-  Player &player = call.player();
-  if (call.has("lang"))
-    player.language =
-        call.text("lang") == "ja" ? Language::Japanese : Language::English;
+Fields login(Call& call) {
+    call.signIn(call.text("key"));
+    Player& player = call.player();
+    if (call.has("lang")) player.language = call.text("lang") == "ja" ? Language::Japanese : Language::English;
 
-  const Gift bonus = isNewDay(call) ? countLoginDay(call) : Gift{};
-  call.account().receive(bonus);
-  return {{"SerialLoginDays", player.serialLoginDays},
-          {"TotalLoginDays", player.totalLoginDays},
-          {"KP", bonus.kp},
-          {"Knife", bonus.knives}};
+    const Gift bonus = isNewDay(call) ? countLoginDay(call) : Gift{};
+    call.account().receive(bonus);
+    return {{"SerialLoginDays", player.serialLoginDays},
+            {"TotalLoginDays", player.totalLoginDays},
+            {"KP", bonus.kp},
+            {"Knife", bonus.knives}};
 }
 
-Fields getStatus(Call &call) {
-  const Account &account = call.account();
-  const Player &player = account.player();
-  const Fields status{{"id", account.id()},
-                      {"nickname", player.nickname},
-                      {"kp", player.kp},
-                      {"rate", player.rate},
-                      {"knife", account.knives()},
-                      {"toolmax", player.toolMax},
-                      {"icode", fmt::format("Z{:07}", account.id())},
-                      {"pushkey", player.pushKey}};
-  return {{"zoruma", status + progressFields(call)}};
+Fields getStatus(Call& call) {
+    const Account& account = call.account();
+    const Player& player = account.player();
+    const Fields status{{"id", account.id()},
+                        {"nickname", player.nickname},
+                        {"kp", player.kp},
+                        {"rate", player.rate},
+                        {"knife", account.knives()},
+                        {"toolmax", player.toolMax},
+                        {"icode", fmt::format("Z{:07}", account.id())},
+                        {"pushkey", player.pushKey}};
+    return {{"zoruma", status + progressFields(call)}};
 }
 
-Fields getZorumaTreasure(Call &call) {
-  Rows list;
-  for (const auto &[id, count] : call.account().treasures())
-    list.push_back({{"no", id}, {"count", count}});
-  return {{"list", list}};
+Fields getZorumaTreasure(Call& call) {
+    Rows list;
+    for (const auto& [id, count] : call.account().treasures()) list.push_back({{"no", id}, {"count", count}});
+    return {{"list", list}};
 }
 
-Fields getContactInfo(Call &call) {
-  const Catalogue &catalogue = call.catalogue();
-  return {
-      {"toaddress", catalogue.contactAddress},
-      {"subject", catalogue.contactSubject},
-      {"body", catalogue.contactBody + std::to_string(call.account().id())}};
+Fields getContactInfo(Call& call) {
+    const Catalogue& catalogue = call.catalogue();
+    return {{"toaddress", catalogue.contactAddress},
+            {"subject", catalogue.contactSubject},
+            {"body", catalogue.contactBody + std::to_string(call.account().id())}};
 }
 
-Fields registPushKey(Call &call) {
-  const std::string &key = call.text("pushkey");
-  require(key.size() <= LongestPushKey &&
-              (key.empty() || countPrintable(key) > 0),
-          "invalid pushkey");
-  call.player().pushKey = key;
-  return {};
+Fields registPushKey(Call& call) {
+    const std::string& key = call.text("pushkey");
+    require(key.size() <= LongestPushKey && (key.empty() || countPrintable(key) > 0), "invalid pushkey");
+    call.player().pushKey = key;
+    return {};
 }
 
-Fields onZorumaNickNameChange(Call &call) {
-  call.player().nickname = nickname(call);
-  return {{"nickname", call.player().nickname}};
+Fields onZorumaNickNameChange(Call& call) {
+    call.player().nickname = nickname(call);
+    return {{"nickname", call.player().nickname}};
 }
 
-Fields onStaminaRemain(Call &call) {
-  const Player &player = call.player();
-  const bool granted = player.stamina > player.staminaTold ||
-                       player.stamina == call.account().staminaMax();
-  return staminaFields(call) + Fields{{"result", granted}};
+Fields onStaminaRemain(Call& call) {
+    const Player& player = call.player();
+    const bool granted = player.stamina > player.staminaTold || player.stamina == call.account().staminaMax();
+    return staminaFields(call) + Fields{{"result", granted}};
 }
 
-Fields onStaminaRecoverFull(Call &call) {
-  const int full = call.account().staminaMax();
-  if (call.player().stamina < full)
-    call.payKnives(tuning::RefillPrice);
-  call.player().stamina = full;
-  return staminaFields(call);
+Fields onStaminaRecoverFull(Call& call) {
+    const int full = call.account().staminaMax();
+    if (call.player().stamina < full) call.payKnives(tuning::RefillPrice);
+    call.player().stamina = full;
+    return staminaFields(call);
 }
 
 } // namespace server::operations

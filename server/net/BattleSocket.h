@@ -10,13 +10,13 @@ namespace server {
 /// and both are harmless once the socket is closing.
 class BattleSocket {
 public:
-  /// Queues one binary message. A peer that has stopped reading is cut off.
-  virtual void send(std::string message) = 0;
-  /// Closes after everything queued has gone out.
-  virtual void close() = 0;
+    /// Queues one binary message. A peer that has stopped reading is cut off.
+    virtual void send(std::string message) = 0;
+    /// Closes after everything queued has gone out.
+    virtual void close() = 0;
 
 protected:
-  ~BattleSocket() = default;
+    ~BattleSocket() = default;
 };
 
 /// Hears what happens on the battle sockets, on the server's thread. Every
@@ -24,13 +24,13 @@ protected:
 /// unless the server stops first.
 class BattleHandler {
 public:
-  virtual ~BattleHandler() = default;
+    virtual ~BattleHandler() = default;
 
-  virtual void onOpen(BattleSocket &socket) = 0;
-  /// One whole binary message. Text messages are ignored and pings are
-  /// answered.
-  virtual void onMessage(BattleSocket &socket, std::string_view message) = 0;
-  virtual void onClose(BattleSocket &socket) = 0;
+    virtual void onOpen(BattleSocket& socket) = 0;
+    /// One whole binary message. Text messages are ignored and pings are
+    /// answered.
+    virtual void onMessage(BattleSocket& socket, std::string_view message) = 0;
+    virtual void onClose(BattleSocket& socket) = 0;
 };
 
 } // namespace server

@@ -9,35 +9,31 @@
 namespace server {
 
 struct HttpRequest {
-  std::string method;
-  std::string path; ///< as sent, without the query
-  std::string query;
-  std::string host;     ///< the "Host" header
-  std::string loginKey; ///< the "x-key" header
-  std::string body;
+    std::string method;
+    std::string path; ///< as sent, without the query
+    std::string query;
+    std::string host;     ///< the "Host" header
+    std::string loginKey; ///< the "x-key" header
+    std::string body;
 };
 
 enum class HttpStatus {
-  Ok = 200,
-  BadRequest = 400,
-  NotFound = 404,
-  MethodNotAllowed = 405,
-  TooLarge = 413,
-  InternalError = 500,
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    TooLarge = 413,
+    InternalError = 500,
 };
 
 struct HttpResponse {
-  HttpStatus status = HttpStatus::Ok;
-  std::string contentType{};
-  std::string body{};
-  bool cutShort = false; ///< break the connection before the answer is complete
+    HttpStatus status = HttpStatus::Ok;
+    std::string contentType{};
+    std::string body{};
+    bool cutShort = false; ///< break the connection before the answer is complete
 
-  static HttpResponse json(std::string body) {
-    return {HttpStatus::Ok, "application/json", std::move(body)};
-  }
-  static HttpResponse error(HttpStatus status) {
-    return {status, "text/plain"};
-  }
+    static HttpResponse json(std::string body) { return {HttpStatus::Ok, "application/json", std::move(body)}; }
+    static HttpResponse error(HttpStatus status) { return {status, "text/plain"}; }
 };
 
 using Form = std::map<std::string, std::string>;

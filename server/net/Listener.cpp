@@ -34,331 +34,284 @@ constexpr std::size_t LongestBattleQueue = 4096;
 constexpr auto IdleLimit = 60s;
 constexpr auto TickInterval = 50ms;
 constexpr auto FlushLimit = 1s;
-constexpr const char *BattlePath = "/battle";
+constexpr const char* BattlePath = "/battle";
 
 struct Shared {
-  Listener::Handlers handlers;
-  std::atomic<std::size_t> unsentMessages = 0;
+    Listener::Handlers handlers;
+    std::atomic<std::size_t> unsentMessages = 0;
 };
 
 /// Like every session here, it is owned by its pending operations and ends with
 /// the last of them.
-class BattleSession final : public BattleSocket,
-                            public std::enable_shared_from_this<BattleSession> {
+class BattleSession final : public BattleSocket, public std::enable_shared_from_this<BattleSession> {
 public:
-  BattleSession(Tcp::socket socket, Shared &shared)
-      : m_stream(std::move(socket)), m_shared(shared) {}
+    BattleSession(Tcp::socket socket, Shared& shared) : m_stream(std::move(socket)), m_shared(shared) {}
 
-  void accept(const http::request<http::string_body> &request) {
-    m_stream.binary(true);
-    m_stream.read_message_max(LargestBattleMessage);
-    m_stream.set_option(
-        websocket::stream_base::timeout{IdleLimit, IdleLimit, true});
-    m_stream.async_accept(
-        request, [this, self = shared_from_this()](Error error) {
-          if (error)
-            return;
-          handle([&](BattleHandler &handler) { handler.onOpen(*this); });
-          carryOn();
+    void accept(const http::request<http::string_body>& request) {
+        m_stream.binary(true);
+        m_stream.read_message_max(LargestBattleMessage);
+        m_stream.set_option(websocket::stream_base::timeout{IdleLimit, IdleLimit, true});
+        m_stream.async_accept(request, [this, self = shared_from_this()](Error error) {
+            if (error) return;
+            handle([&](BattleHandler& handler) { handler.onOpen(*this); });
+            carryOn();
         });
-  }
+    }
 
-  void send(std::string message) override {
-    if (m_state != State::Open)
-      return;
-    if (m_queue.size() >= LongestBattleQueue)
-      return cutOff();
-    m_queue.push_back(std::move(message));
-    ++m_shared.unsentMessages;
-    carryOn();
-  }
+    void send(std::string message) override {
+        if (m_state != State::Open) return;
+        if (m_queue.size() >= LongestBattleQueue) return cutOff();
+        m_queue.push_back(std::move(message));
+        ++m_shared.unsentMessages;
+        carryOn();
+    }
 
-  void close() override {
-    if (m_state != State::Open)
-      return;
-    m_state = State::Closing;
-    carryOn();
-  }
+    void close() override {
+        if (m_state != State::Open) return;
+        m_state = State::Closing;
+        carryOn();
+    }
 
 private:
-  enum class State { Open, Closing, CloseSent, Ended };
+    enum class State { Open, Closing, CloseSent, Ended };
 
-  /// Reading waits for the queue to empty. That keeps a peer from piling up
-  /// answers, and it puts the pong of a ping behind the answers to all earlier
-  /// messages, which a stepped game relies on.
-  void carryOn() {
-    if (m_writing || m_state == State::Ended)
-      return;
-    if (!m_queue.empty())
-      return write();
-    if (m_state == State::Closing) {
-      m_state = State::CloseSent;
-      m_stream.async_close(websocket::close_code::normal,
-                           [this, self = shared_from_this()](Error) { end(); });
-    } else if (m_state == State::Open && !m_reading) {
-      read();
+    /// Reading waits for the queue to empty. That keeps a peer from piling up
+    /// answers, and it puts the pong of a ping behind the answers to all earlier
+    /// messages, which a stepped game relies on.
+    void carryOn() {
+        if (m_writing || m_state == State::Ended) return;
+        if (!m_queue.empty()) return write();
+        if (m_state == State::Closing) {
+            m_state = State::CloseSent;
+            m_stream.async_close(websocket::close_code::normal, [this, self = shared_from_this()](Error) { end(); });
+        } else if (m_state == State::Open && !m_reading) {
+            read();
+        }
     }
-  }
 
-  void write() {
-    m_writing = true;
-    m_stream.async_write(
-        asio::buffer(m_queue.front()),
-        [this, self = shared_from_this()](Error error, std::size_t) {
-          m_writing = false;
-          const std::size_t done =
-              error || m_state == State::Ended ? m_queue.size() : 1;
-          m_queue.erase(m_queue.begin(),
-                        m_queue.begin() + static_cast<std::ptrdiff_t>(done));
-          m_shared.unsentMessages -= done;
-          error ? end() : carryOn();
-        });
-  }
-
-  void read() {
-    m_reading = true;
-    m_stream.async_read(
-        m_buffer, [this, self = shared_from_this()](Error error, std::size_t) {
-          if (error)
-            return end();
-          const std::string message = beast::buffers_to_string(m_buffer.data());
-          m_buffer.clear();
-          if (m_state == State::Open && m_stream.got_binary())
-            handle([&](BattleHandler &handler) {
-              handler.onMessage(*this, message);
-            });
-          m_reading = false;
-          carryOn();
-        });
-  }
-
-  /// A failure costs this connection only.
-  void handle(const std::function<void(BattleHandler &)> &event) {
-    try {
-      event(*m_shared.handlers.battle);
-    } catch (const std::exception &failure) {
-      fmt::print(stderr, "server: an online battle failed: {}\n",
-                 failure.what());
-      close();
+    void write() {
+        m_writing = true;
+        m_stream.async_write(asio::buffer(m_queue.front()),
+                             [this, self = shared_from_this()](Error error, std::size_t) {
+                                 m_writing = false;
+                                 const std::size_t done = error || m_state == State::Ended ? m_queue.size() : 1;
+                                 m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(done));
+                                 m_shared.unsentMessages -= done;
+                                 error ? end() : carryOn();
+                             });
     }
-  }
 
-  /// Makes whatever is pending fail, which leads to `end`.
-  void cutOff() {
-    Error ignored;
-    m_stream.next_layer().close(ignored);
-  }
+    void read() {
+        m_reading = true;
+        m_stream.async_read(m_buffer, [this, self = shared_from_this()](Error error, std::size_t) {
+            if (error) return end();
+            const std::string message = beast::buffers_to_string(m_buffer.data());
+            m_buffer.clear();
+            if (m_state == State::Open && m_stream.got_binary())
+                handle([&](BattleHandler& handler) { handler.onMessage(*this, message); });
+            m_reading = false;
+            carryOn();
+        });
+    }
 
-  void end() {
-    if (std::exchange(m_state, State::Ended) == State::Ended)
-      return;
-    cutOff();
-    handle([&](BattleHandler &handler) { handler.onClose(*this); });
-  }
+    /// A failure costs this connection only.
+    void handle(const std::function<void(BattleHandler&)>& event) {
+        try {
+            event(*m_shared.handlers.battle);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "server: an online battle failed: {}\n", failure.what());
+            close();
+        }
+    }
 
-  websocket::stream<Tcp::socket, false> m_stream;
-  Shared &m_shared;
-  beast::flat_buffer m_buffer;
-  std::deque<std::string> m_queue;
-  State m_state = State::Open;
-  bool m_reading = false;
-  bool m_writing = false;
+    /// Makes whatever is pending fail, which leads to `end`.
+    void cutOff() {
+        Error ignored;
+        m_stream.next_layer().close(ignored);
+    }
+
+    void end() {
+        if (std::exchange(m_state, State::Ended) == State::Ended) return;
+        cutOff();
+        handle([&](BattleHandler& handler) { handler.onClose(*this); });
+    }
+
+    websocket::stream<Tcp::socket, false> m_stream;
+    Shared& m_shared;
+    beast::flat_buffer m_buffer;
+    std::deque<std::string> m_queue;
+    State m_state = State::Open;
+    bool m_reading = false;
+    bool m_writing = false;
 };
 
-HttpRequest toRequest(http::request<http::string_body> &message) {
-  const std::string target(message.target());
-  const std::size_t question = target.find('?');
-  return {.method = std::string(message.method_string()),
-          .path = target.substr(0, question),
-          .query =
-              question == std::string::npos ? "" : target.substr(question + 1),
-          .host = std::string(message[http::field::host]),
-          .loginKey = std::string(message["x-key"]),
-          .body = std::move(message.body())};
+HttpRequest toRequest(http::request<http::string_body>& message) {
+    const std::string target(message.target());
+    const std::size_t question = target.find('?');
+    return {.method = std::string(message.method_string()),
+            .path = target.substr(0, question),
+            .query = question == std::string::npos ? "" : target.substr(question + 1),
+            .host = std::string(message[http::field::host]),
+            .loginKey = std::string(message["x-key"]),
+            .body = std::move(message.body())};
 }
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-  HttpSession(Tcp::socket socket, Shared &shared)
-      : m_stream(std::move(socket)), m_shared(shared) {}
+    HttpSession(Tcp::socket socket, Shared& shared) : m_stream(std::move(socket)), m_shared(shared) {}
 
-  void read() {
-    m_parser.emplace().body_limit(LargestBody);
-    m_stream.expires_after(IdleLimit);
-    http::async_read(
-        m_stream, m_buffer, *m_parser,
-        [this, self = shared_from_this()](Error error, std::size_t) {
-          error ? refuse(error) : serve();
+    void read() {
+        m_parser.emplace().body_limit(LargestBody);
+        m_stream.expires_after(IdleLimit);
+        http::async_read(m_stream, m_buffer, *m_parser, [this, self = shared_from_this()](Error error, std::size_t) {
+            error ? refuse(error) : serve();
         });
-  }
+    }
 
 private:
-  void serve() {
-    auto &message = m_parser->get();
-    if (m_shared.handlers.battle && websocket::is_upgrade(message) &&
-        message.target() == BattlePath)
-      return std::make_shared<BattleSession>(m_stream.release_socket(),
-                                             m_shared)
-          ->accept(message);
-    write(m_shared.handlers.http(toRequest(message)), message.keep_alive());
-  }
+    void serve() {
+        auto& message = m_parser->get();
+        if (m_shared.handlers.battle && websocket::is_upgrade(message) && message.target() == BattlePath)
+            return std::make_shared<BattleSession>(m_stream.release_socket(), m_shared)->accept(message);
+        write(m_shared.handlers.http(toRequest(message)), message.keep_alive());
+    }
 
-  void refuse(Error error) {
-    const bool isHttpError =
-        error.category() == make_error_code(http::error::bad_method).category();
-    if (!isHttpError || error == http::error::end_of_stream)
-      return;
-    const bool tooLarge =
-        error == http::error::body_limit || error == http::error::header_limit;
-    write(HttpResponse::error(tooLarge ? HttpStatus::TooLarge
-                                       : HttpStatus::BadRequest),
-          false);
-  }
+    void refuse(Error error) {
+        const bool isHttpError = error.category() == make_error_code(http::error::bad_method).category();
+        if (!isHttpError || error == http::error::end_of_stream) return;
+        const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+        write(HttpResponse::error(tooLarge ? HttpStatus::TooLarge : HttpStatus::BadRequest), false);
+    }
 
-  void write(HttpResponse response, bool keepAlive) {
-    m_response = {};
-    m_response.result(static_cast<unsigned>(response.status));
-    m_response.set(http::field::content_type, response.contentType);
-    m_response.keep_alive(keepAlive && !response.cutShort);
-    m_response.content_length(response.body.size() +
-                              (response.cutShort ? 1 : 0));
-    m_response.body() = std::move(response.body);
-    m_stream.expires_after(IdleLimit);
-    http::async_write(
-        m_stream, m_response,
-        [this, self = shared_from_this()](Error error, std::size_t) {
-          if (error)
-            return;
-          if (m_response.keep_alive())
-            return read();
-          m_stream.socket().shutdown(Tcp::socket::shutdown_send, error);
-          drain();
-        });
-  }
-
-  /// Closing with unread input would reset the connection, and the peer might
-  /// never see the answer.
-  void drain() {
-    m_buffer.clear();
-    m_stream.async_read_some(
-        m_buffer.prepare(LargestBody),
-        [this, self = shared_from_this()](Error error, std::size_t) {
-          if (!error)
+    void write(HttpResponse response, bool keepAlive) {
+        m_response = {};
+        m_response.result(static_cast<unsigned>(response.status));
+        m_response.set(http::field::content_type, response.contentType);
+        m_response.keep_alive(keepAlive && !response.cutShort);
+        m_response.content_length(response.body.size() + (response.cutShort ? 1 : 0));
+        m_response.body() = std::move(response.body);
+        m_stream.expires_after(IdleLimit);
+        http::async_write(m_stream, m_response, [this, self = shared_from_this()](Error error, std::size_t) {
+            if (error) return;
+            if (m_response.keep_alive()) return read();
+            m_stream.socket().shutdown(Tcp::socket::shutdown_send, error);
             drain();
         });
-  }
+    }
 
-  beast::tcp_stream m_stream;
-  Shared &m_shared;
-  beast::flat_buffer m_buffer;
-  std::optional<http::request_parser<http::string_body>> m_parser;
-  http::response<http::string_body> m_response;
+    /// Closing with unread input would reset the connection, and the peer might
+    /// never see the answer.
+    void drain() {
+        m_buffer.clear();
+        m_stream.async_read_some(m_buffer.prepare(LargestBody),
+                                 [this, self = shared_from_this()](Error error, std::size_t) {
+                                     if (!error) drain();
+                                 });
+    }
+
+    beast::tcp_stream m_stream;
+    Shared& m_shared;
+    beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    http::response<http::string_body> m_response;
 };
 
 } // namespace
 
 class Listener::Port {
 public:
-  Port(const std::string &address, Handlers handlers)
-      : shared{std::move(handlers)} {
-    bind(address);
-    accept();
-    tick();
-    m_thread = std::thread([this] { run(); });
-  }
+    Port(const std::string& address, Handlers handlers) : shared{std::move(handlers)} {
+        bind(address);
+        accept();
+        tick();
+        m_thread = std::thread([this] { run(); });
+    }
 
-  ~Port() {
-    context.stop();
-    m_thread.join();
-  }
+    ~Port() {
+        context.stop();
+        m_thread.join();
+    }
 
-  Shared shared;
-  asio::io_context context{1};
-  std::string url;
+    Shared shared;
+    asio::io_context context{1};
+    std::string url;
 
 private:
-  void bind(const std::string &address) {
-    const std::size_t colon = address.rfind(':');
-    const std::string port = address.substr(colon + 1);
-    if (colon == 0 || colon == std::string::npos ||
-        !parseInteger<std::uint16_t>(port))
-      throw std::runtime_error(fmt::format(
-          "Cannot listen on \"{}\": it must be HOST:PORT.", address));
-    const std::string host = address.substr(0, colon);
-    const bool isBracketed = host.starts_with('[') && host.ends_with(']');
-    try {
-      const Tcp::endpoint endpoint =
-          *Tcp::resolver(context)
-               .resolve(isBracketed ? host.substr(1, host.size() - 2) : host,
-                        port)
-               .begin();
-      m_acceptor = Tcp::acceptor(context, endpoint);
-    } catch (const boost::system::system_error &error) {
-      throw std::runtime_error(fmt::format("Cannot listen on {}: {}.", address,
-                                           error.code().message()));
+    void bind(const std::string& address) {
+        const std::size_t colon = address.rfind(':');
+        const std::string port = address.substr(colon + 1);
+        if (colon == 0 || colon == std::string::npos || !parseInteger<std::uint16_t>(port))
+            throw std::runtime_error(fmt::format("Cannot listen on \"{}\": it must be HOST:PORT.", address));
+        const std::string host = address.substr(0, colon);
+        const bool isBracketed = host.starts_with('[') && host.ends_with(']');
+        try {
+            const Tcp::endpoint endpoint =
+                *Tcp::resolver(context).resolve(isBracketed ? host.substr(1, host.size() - 2) : host, port).begin();
+            m_acceptor = Tcp::acceptor(context, endpoint);
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(fmt::format("Cannot listen on {}: {}.", address, error.code().message()));
+        }
+        url = fmt::format("http://{}:{}", host, m_acceptor.local_endpoint().port());
     }
-    url = fmt::format("http://{}:{}", host, m_acceptor.local_endpoint().port());
-  }
 
-  void accept() {
-    m_accepting = true;
-    m_acceptor.async_accept([this](Error error, Tcp::socket socket) {
-      m_accepting = false;
-      if (error)
-        return; // out of file descriptors, most likely: the next tick tries
-                // again
-      accept();
-      socket.set_option(Tcp::no_delay(true), error);
-      std::make_shared<HttpSession>(std::move(socket), shared)->read();
-    });
-  }
-
-  void tick() {
-    m_timer.expires_after(TickInterval);
-    m_timer.async_wait([this](Error) {
-      tick();
-      if (!m_accepting)
-        accept();
-      if (shared.handlers.tick)
-        shared.handlers.tick();
-    });
-  }
-
-  void run() {
-    while (!context.stopped()) {
-      try {
-        context.run();
-      } catch (const std::exception &failure) {
-        fmt::print(stderr, "server: {}\n", failure.what());
-      }
+    void accept() {
+        m_accepting = true;
+        m_acceptor.async_accept([this](Error error, Tcp::socket socket) {
+            m_accepting = false;
+            if (error)
+                return; // out of file descriptors, most likely: the next tick tries
+                        // again
+            accept();
+            socket.set_option(Tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), shared)->read();
+        });
     }
-  }
 
-  Tcp::acceptor m_acceptor{context};
-  asio::steady_timer m_timer{context};
-  bool m_accepting = false;
-  std::thread m_thread;
+    void tick() {
+        m_timer.expires_after(TickInterval);
+        m_timer.async_wait([this](Error) {
+            tick();
+            if (!m_accepting) accept();
+            if (shared.handlers.tick) shared.handlers.tick();
+        });
+    }
+
+    void run() {
+        while (!context.stopped()) {
+            try {
+                context.run();
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "server: {}\n", failure.what());
+            }
+        }
+    }
+
+    Tcp::acceptor m_acceptor{context};
+    asio::steady_timer m_timer{context};
+    bool m_accepting = false;
+    std::thread m_thread;
 };
 
-Listener::Listener(const std::string &address, Handlers handlers)
+Listener::Listener(const std::string& address, Handlers handlers)
     : m_port(std::make_unique<Port>(address, std::move(handlers))) {}
 
 Listener::~Listener() = default;
 
-const std::string &Listener::url() const { return m_port->url; }
+const std::string& Listener::url() const {
+    return m_port->url;
+}
 
-void Listener::call(const std::function<void()> &work) {
-  std::packaged_task<void()> task(std::ref(work));
-  std::future<void> done = task.get_future();
-  asio::post(m_port->context, [task = std::move(task)]() mutable { task(); });
-  done.get();
+void Listener::call(const std::function<void()>& work) {
+    std::packaged_task<void()> task(std::ref(work));
+    std::future<void> done = task.get_future();
+    asio::post(m_port->context, [task = std::move(task)]() mutable { task(); });
+    done.get();
 }
 
 void Listener::flush() const {
-  const auto limit = std::chrono::steady_clock::now() + FlushLimit;
-  while (m_port->shared.unsentMessages > 0 &&
-         std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(100us);
+    const auto limit = std::chrono::steady_clock::now() + FlushLimit;
+    while (m_port->shared.unsentMessages > 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(100us);
 }
 
 } // namespace server

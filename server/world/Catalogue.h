@@ -15,32 +15,29 @@ struct World;
 /// in the form the game reads. It is put together once, at the start, which
 /// also proves that the data has every key the game needs.
 struct Catalogue {
-  /// Stands for the address of the recommended-apps page, which depends on the
-  /// name the server was reached by.
-  static constexpr std::string_view RecommendUrlMark = "{recommend}";
+    /// Stands for the address of the recommended-apps page, which depends on the
+    /// name the server was reached by.
+    static constexpr std::string_view RecommendUrlMark = "{recommend}";
 
-  Catalogue(const Record &files, const World &world, Language language);
+    Catalogue(const Record& files, const World& world, Language language);
 
-  std::map<std::string, std::string>
-      answers;               ///< complete and ready to send, by operation
-  std::string recommendPage; ///< HTML
+    std::map<std::string, std::string> answers; ///< complete and ready to send, by operation
+    std::string recommendPage;                  ///< HTML
 
-  // Parts of answers that are completed for each call
-  Rows notices;
-  Fields presentNotice;
-  Fields maintenance;
-  std::string contactAddress;
-  std::string contactSubject;
-  std::string contactBody;
+    // Parts of answers that are completed for each call
+    Rows notices;
+    Fields presentNotice;
+    Fields maintenance;
+    std::string contactAddress;
+    std::string contactSubject;
+    std::string contactBody;
 };
 
 struct Catalogues {
-  Catalogue ja;
-  Catalogue en;
+    Catalogue ja;
+    Catalogue en;
 
-  const Catalogue &in(Language language) const {
-    return language == Language::Japanese ? ja : en;
-  }
+    const Catalogue& in(Language language) const { return language == Language::Japanese ? ja : en; }
 };
 
 } // namespace server
