@@ -1,7 +1,5 @@
 #include "api/Json.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -9,14 +7,22 @@
 
 namespace {
 
-/// Builds values as picojson's own context does, but makes a parse error of the
-/// two things that would end the game there: objects nested deep enough to overflow
+template <class Number>
+Number narrow(double number) {
+    using Limits = std::numeric_limits<Number>;
+    if (number >= static_cast<double>(Limits::max())) return Limits::max();
+    if (number <= static_cast<double>(Limits::lowest())) return Limits::lowest();
+    return static_cast<Number>(number);
+}
+
+/// Builds values as picojson's own context does, without its two ways of ending the game: it throws at a number too
+/// large for a double, and overflows the stack on deeply nested objects.
 /// the stack, and a number too large for a double.
 class BoundedContext : public picojson::default_parse_context {
 public:
     explicit BoundedContext(picojson::value& out, int depth = 0) : default_parse_context(&out), m_depth(depth) {}
 
-    bool set_number(double number) { return std::isfinite(number) && default_parse_context::set_number(number); }
+    bool set_number(double number) { return default_parse_context::set_number(narrow<double>(number)); }
 
     template <class Input>
     bool parse_array_item(Input& in, std::size_t) {
@@ -39,14 +45,6 @@ private:
 
     int m_depth;
 };
-
-template <class Number>
-Number narrow(double number) {
-    using Limits = std::numeric_limits<Number>;
-    if (number >= static_cast<double>(Limits::max())) return Limits::max();
-    if (number <= static_cast<double>(Limits::lowest())) return Limits::lowest();
-    return static_cast<Number>(number);
-}
 
 } // namespace
 

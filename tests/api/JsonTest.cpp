@@ -18,7 +18,7 @@ TEST(Json, NumbersAreTruncatedAndStopAtTheEndsOfTheirRange) {
         {"2", 2, 2, false},
         {"0.5", 0, 0, false},
         {"5000000000", INT_MAX, 5'000'000'000, false},
-        {"1e300", INT_MAX, INT64_MAX, false},
+        {"1e999", INT_MAX, INT64_MAX, false},
         {"-1e300", INT_MIN, INT64_MIN, false},
         {R"("1")", 0, 0, false},
         {"true", 0, 0, false},
@@ -52,8 +52,7 @@ TEST(Json, APartOutlivesTheValueItWasTakenFrom) {
 TEST(Json, HostileTextIsOnlyAParseError) {
     std::string deepObjects;
     for (int level = 0; level < 200'000; ++level) deepObjects += R"({"a":)";
-    for (const std::string& text : {std::string(), std::string("<html>"), std::string(R"({"kp": 1e999})"),
-                                    std::string(200'000, '['), deepObjects}) {
+    for (const std::string& text : {std::string(), std::string("<html>"), std::string(200'000, '['), deepObjects}) {
         EXPECT_FALSE(Json::parse(text).exists()) << text.substr(0, 20);
     }
 }
