@@ -1,5 +1,7 @@
 #include "api/ZRMAPI.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "data/ZRMStatusManager.h"
@@ -16,7 +18,10 @@ bool isUnreserved(char byte) {
 std::vector<std::string> headerLines() {
     std::vector<std::string> lines{fmt::format("User-Agent: {}", api::ClientId)};
     char key[ZRMStatusManager::LoginKeyBufferSize] = {};
-    if (ZRMStatusManager::getLoginKey(key)) lines.push_back(std::string("x-key: ") + key);
+    if (ZRMStatusManager::getLoginKey(key)) {
+        // A line end in a damaged key file would make every request unsendable, even the login that repairs it.
+        lines.push_back("x-key: " + std::string(key, std::strcspn(key, "\r\n")));
+    }
     return lines;
 }
 

@@ -59,6 +59,8 @@ TEST_F(Client, SignsWithWhateverKeyCanBeRead) {
     EXPECT_EQ(sendLogin().header("x-key"), std::nullopt);
     ZRMStatusManager::saveLoginKey("secret");
     EXPECT_EQ(sendLogin().header("x-key"), "secret");
+    writable().write("zrm_login_key.dat", "edited\r\n");
+    EXPECT_EQ(sendLogin().header("x-key"), "edited");
 }
 
 TEST_F(Client, EveryOutcomeReachesExactlyOneCallback) {

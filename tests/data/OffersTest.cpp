@@ -2,6 +2,8 @@
 #include "data/ZRMEventNoticeManager.h"
 #include "data/ZRMNoticeManager.h"
 #include "data/ZRMPresentManager.h"
+#include "engine/core/Files.h"
+#include "tavlo/TVLLocalizedString.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -50,6 +52,17 @@ TEST_F(ShopCatalogue, HoldsThePacksOfTheLatestSoundAnswer) {
     EXPECT_TRUE(shop.getChargingItem(1)->getMagicKnifeArr().empty());
     EXPECT_EQ(shop.getChargingItem(-1), nullptr);
     EXPECT_EQ(shop.getChargingItem(2), nullptr);
+}
+
+TEST_F(ShopCatalogue, APackIsOfferedWithItsAmountAndPrice) {
+    writable().write(TVLLocalizedString::getFileName(TVLLocalizedString::getDefaultLanguage()), R"(<strings>
+        <string key="message_magic_knives_buy1">Buy </string>
+        <string key="message_magic_knives_buy2"> knives for </string>
+        <string key="message_magic_knives_buy3"> yen?</string></strings>)");
+    Files::setSearchPaths({writable().path()});
+    auto& shop = *ZRMChargingItemManager::sharedManager();
+    shop.loadChargingItem(Json::parse(R"({"chargingitem": [{"price": 1200, "knife": 12}]})"));
+    EXPECT_EQ(shop.getChargingItem(0)->createConfirmMessage(), "Buy 12 knives for 1200 yen?");
 }
 
 TEST_F(Notices, TheOneAboutAPresentComesFirstUnlessItsIdIsZero) {
