@@ -9,6 +9,7 @@ namespace engine {
 
 class AnimationFile;
 class Texture;
+struct AnimationPicture;
 struct AnimationSection;
 
 /// Hears what an `AnimationNode` plays. A callback may play another section, or remove the node or the listener.
@@ -62,14 +63,14 @@ protected:
 
 private:
     void advance(float seconds);
-    /// Reports the events that are due; false when the listener has played something else meanwhile.
+    /// Reports the events that are due; false when the listener has played something else or removed the node.
     bool reportEvents();
+    void endRound(double overshoot);
 
     Ref<AnimationFile> m_file;
     int m_id = 0;
     AnimationListener* m_listener = nullptr;
-    /// By index into the file's pictures.
-    std::map<int, Ref<Texture>> m_replacements;
+    std::map<const AnimationPicture*, Ref<Texture>> m_replacements;
 
     const AnimationSection* m_section = nullptr;
     double m_time = 0;
