@@ -10,8 +10,7 @@
 
 namespace engine {
 
-/// The open sound device with the sounds decoded for it. Its first channels are
-/// the tracks, the rest play effects.
+/// The open sound device with the sounds decoded for it. Its first channels are the tracks, the rest play effects.
 class AudioEngine::Mixer {
 public:
     /// Null when there is no device.

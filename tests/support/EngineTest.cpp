@@ -3,6 +3,7 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/WebSocket.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ EngineTest::~EngineTest() {
 void EngineTest::step(int count) {
     for (int done = 0; done < count; ++done) {
         MainThread::waitForWork();
+        WebSocket::settleAll();
         director().step();
     }
 }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-/// A scripted HTTP server on a free loopback port, which remembers what it was
-/// asked.
+/// A scripted HTTP server on a free loopback port, which remembers what it was asked.
 ///
 ///     LoopbackHttpServer server;
 ///     server.answer("/getStatus.api", {.body = R"({"status":"OK"})"});
@@ -24,6 +23,8 @@ public:
         std::vector<std::string> headerLines;
         std::string body;
 
+        /// From the request line and the header lines.
+        static Request fromHead(const std::string& head);
         /// The value of the first header of exactly that name.
         std::optional<std::string> header(const std::string& name) const;
     };
@@ -45,10 +46,8 @@ public:
     /// Runs on the server's thread.
     using Handler = std::function<Answer(const Request&)>;
 
-    /// The handler gets the requests for paths that have no fixed answer; without
-    /// one they get a 404.
-    explicit LoopbackHttpServer(Handler handler = {});
-    ~LoopbackHttpServer();
+    /// The handler gets the requests for paths that have no fixed answer; without one they get a 404.
+    explicit LoopbackHttpServer(Handler handler = {}) : m_handler(std::move(handler)) {}
 
     /// Answers the path this way from now on.
     void answer(const std::string& path, Answer answer);
