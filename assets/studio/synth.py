@@ -114,9 +114,9 @@ def mix(*parts):
 
 
 def reverberation(signal, seconds=.9):
-    """Only the sound of a room that rings for so long: dull echoes of echoes, at delays that never line up."""
+    """Only the sound of a room that rings for so long: dull echoes of echoes, at delays that favour no note."""
     room = silence(samples(.02)) + low_pass(signal, 3500) + silence(samples(seconds))
-    for delay, share in ((.0437, 1), (.0297, .5), (.0113, .15)):
+    for delay, share in ((.0467, 1), (.0248, .5), (.0098, .15)):
         room = _echo(room, delay, .001 ** (delay / (seconds * share)))
     return gain(room, .4)
 
