@@ -9,6 +9,7 @@ from pathlib import Path
 from .errors import AssetError
 
 DEFAULT_FOLDER = Path(__file__).resolve().parents[2] / "build" / "asset-cache"
+_ONE_THREAD = {"OMP_NUM_THREADS": "1", "RAYON_NUM_THREADS": "1"}  # the build already keeps every core busy
 
 
 def digest(*parts):
@@ -41,7 +42,7 @@ def write_atomically(path, data):
 def pipe(command, data, declines=()):
     """Sends `data` through a tool. With an exit code in `declines` the tool leaves the data as it is."""
     try:
-        result = subprocess.run(command, input=data, capture_output=True)
+        result = subprocess.run(command, input=data, capture_output=True, env=os.environ | _ONE_THREAD)
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed; scripts/packages.txt lists what the build needs") from None
     if result.returncode in declines:
