@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/ZRMBattlePlayer_CPU.h"
+
+/// The opponent of a boss battle. It never touches the barrel: it only lets its turns run out, one by one.
+class ZRMBattlePlayer_CPU_BOSS : public ZRMBattlePlayer_CPU {
+public:
+    static constexpr float TurnSeconds = 3.2f;
+
+    static ZRMBattlePlayer_CPU_BOSS* create(ZRMPLAYER number, ZRMEnemyData* enemy) {
+        return make<ZRMBattlePlayer_CPU_BOSS>(number, enemy);
+    }
+    ZRMBattlePlayer_CPU_BOSS(ZRMPLAYER number, ZRMEnemyData* enemy);
+
+    void workAI(float seconds) override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/rules/BattleCodes.h"
+
+namespace rules {
+
+/// What one tool does at one level. The type gives the two values their meaning.
+struct Skill {
+    ZRMSkillType type = ZRMSkillType::None;
+    int cost = 0; ///< in STR
+    int value1 = 0;
+    int value2 = 0;
+};
+
+} // namespace rules
