@@ -1,7 +1,7 @@
 #include "tavlo/TVLButtonBase.h"
 
 #include "engine/core/Files.h"
-#include "engine/render/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "tavlo/TVLButton.h"
 #include "tavlo/TVLButtonView.h"
 

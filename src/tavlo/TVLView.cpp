@@ -14,8 +14,8 @@ constexpr float MoveThreshold = 9.5f;
 
 Rect g_aScissorBox;
 
-void setScissor(Renderer& renderer, const Rect& box) {
-    setScissorInPoint(renderer, box.x, box.y, box.width, box.height);
+void setScissor(const Rect& box) {
+    setScissorInPoint(box.x, box.y, box.width, box.height);
 }
 
 /// A copy, because a listener may add or remove views while the touch is on its way.
@@ -25,8 +25,8 @@ Array<Node> topMostFirst(const Array<Node>& children) {
 
 } // namespace
 
-void setScissorInPoint(Renderer& renderer, float x, float y, float width, float height) {
-    renderer.setClip(Rect{x, y, width, height});
+void setScissorInPoint(float x, float y, float width, float height) {
+    if (Renderer* renderer = Renderer::current()) renderer->setClip(Rect{x, y, width, height});
     g_aScissorBox = {std::trunc(x), std::trunc(y), std::trunc(width), std::trunc(height)};
 }
 
@@ -135,10 +135,10 @@ void TVLView::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (outer) box = box.intersection(*outer);
     if (box.empty()) return;
 
-    setScissor(renderer, box);
+    setScissor(box);
     Node::visit(renderer, parentToWorld);
     if (outer) {
-        setScissor(renderer, *outer);
+        setScissor(*outer);
     } else {
         renderer.setClip(std::nullopt);
     }

@@ -8,7 +8,7 @@
 namespace Tavlo {
 
 /// Cuts all further drawing to this box, in window points, and remembers it in whole points for nested clips.
-void setScissorInPoint(Renderer& renderer, float x, float y, float width, float height);
+void setScissorInPoint(float x, float y, float width, float height);
 void getScissorInPoints(float& x, float& y, float& width, float& height);
 
 /// The base of every screen, popup and cell: a node that is placed by its lower left corner, routes touches and can
