@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "api/ZRMAPILayer.h"
+#include "app/Layout.h"
 #include "data/ZRMStatusManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Node.h"
@@ -91,8 +93,18 @@ void ZRMAPI::setBaseNode(Node* node) {
 
 void ZRMAPI::showLoading() {
     ++m_loadingCount;
+    if (!m_baseNode) return;
+    ZRMAPILayer* overlay = ZRMAPILayer::create();
+    m_baseNode->removeChildByTag(layout::LoadingOverlayTag);
+    m_baseNode->addChild(overlay, layout::LoadingOverlayTag, layout::LoadingOverlayTag);
+    overlay->showWithAnim();
 }
 
 void ZRMAPI::hideLoading() {
     if (m_loadingCount > 0) --m_loadingCount;
+    if (m_loadingCount > 0 || !m_baseNode) return;
+    if (auto* overlay = m_baseNode->child<ZRMAPILayer>(layout::LoadingOverlayTag)) {
+        overlay->setTag(Node::NoTag); // it is left to fade out, even if the next one comes meanwhile
+        overlay->hideWithAnim();
+    }
 }

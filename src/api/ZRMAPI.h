@@ -15,8 +15,6 @@ class Node;
 /// for as long as anybody is.
 class ZRMAPI : public Object {
 public:
-    static constexpr int LoadingTag = 0x7fffffff; ///< also the overlay's z-order
-
     static ZRMAPI* sharedInstance();
     static void purgeSharedInstance();
 

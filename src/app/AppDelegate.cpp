@@ -5,13 +5,13 @@
 #include "app/Layout.h"
 #include "app/ZRMSceneUtil.h"
 #include "app/ZRMSoundUtils.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "tavlo/TVLLocalizedString.h"
 #include "tavlo/TVLPlatformUtil.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -43,7 +43,7 @@ bool AppDelegate::onLaunch() {
     Director& director = Director::shared();
     fitToScreen(director);
     director.setFrameInterval(1.f / 60);
-    srand48(std::time(nullptr));
+    srand48(Clock::now());
 
     TVLPlatformUtil::setServerEnv("pro");
     TVLAndroid::sharedAndroid()->setDelegate(this);
