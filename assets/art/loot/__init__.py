@@ -1,0 +1,1 @@
+"""What the player collects: tools and treasures."""
