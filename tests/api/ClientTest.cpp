@@ -1,5 +1,6 @@
 #include "api/ZRMAPI.h"
 
+#include "app/Layout.h"
 #include "data/ZRMStatusManager.h"
 #include "tests/support/ApiTest.h"
 
@@ -96,6 +97,26 @@ TEST_F(Client, AListenerThatNobodyHoldsLivesExactlyUntilItIsAnswered) {
     step();
     EXPECT_EQ(heard, Lines{"answer OK"});
     EXPECT_TRUE(lifetime.expired());
+}
+
+TEST_F(Client, TheOverlayStaysUntilTheLastWaiterIsDoneEvenOneFromAnEarlierScene) {
+    const auto overlay = [] { return scene()->childByTag(layout::LoadingOverlayTag); };
+    client().showLoading();
+    client().setBaseNode(scene());
+    client().showLoading();
+    client().hideLoading();
+    wait(1);
+    ASSERT_NE(overlay(), nullptr);
+    const auto first = overlay()->lifetime();
+
+    client().hideLoading();
+    client().hideLoading(); // one too many is not owed to the next waiter
+    EXPECT_EQ(overlay(), nullptr);
+    client().showLoading();
+    wait(1);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(overlay(), nullptr);
+    EXPECT_EQ(client().getLoadingCount(), 1);
 }
 
 TEST(ServerAddresses, FollowFromOneUrl) {
