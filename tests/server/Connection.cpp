@@ -1,0 +1,46 @@
+#include "tests/server/Connection.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+Connection::Connection(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{.tv_sec = 20};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << url;
+}
+
+Connection::~Connection() {
+    close(m_socket);
+}
+
+void Connection::send(const std::string& bytes) {
+    ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+std::string Connection::receive(std::size_t count) {
+    std::string bytes(count, '\0');
+    const ssize_t received = count == 0 ? 0 : recv(m_socket, bytes.data(), count, MSG_WAITALL);
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+    return bytes;
+}
+
+Connection::Reply Connection::exchange(const std::string& request) {
+    send(request);
+    std::string head;
+    while (!head.ends_with("\r\n\r\n")) {
+        const std::string byte = receive(1);
+        if (byte.empty()) return {};
+        head += byte;
+    }
+    const std::string lengthField = "Content-Length: ";
+    const std::size_t at = head.find(lengthField);
+    const std::size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + lengthField.size()));
+    const std::string body = receive(length);
+    if (body.size() < length) return {};
+    return {std::stoi(head.substr(head.find(' '))), body};
+}
