@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "api/Operations.h"
+#include "api/ZRMAPIDelegate.h"
 #include "bench/Figure.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
@@ -54,7 +55,7 @@ void measure(bench::Report& report, const std::filesystem::path& dataDirectory) 
             const std::string url = fmt::format("{}/api/{}", running->url(), operation.name);
             std::string answer;
             times[operation.name].push_back(bench::milliseconds([&] { answer = post(url, key); }));
-            const Json root = Json::parse(answer).value_or(Json{});
+            const Json root = Json::parse(answer);
             if (!isOK(root)) return report.fail(fmt::format("{} answered {}", operation.name, answer));
             if (operation.id == regist.id) key = root["key"].asString();
         }

@@ -1,5 +1,7 @@
 #include "server/world/Record.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +15,10 @@ Record::Record(std::shared_ptr<const picojson::value> value, std::string path)
 Record Record::parse(const WorldFiles& files) {
     auto root = std::make_shared<picojson::value>(picojson::object{});
     for (const auto& [name, json] : files) {
-        const std::string error = picojson::parse(root->get<picojson::object>()[name], json);
+        std::string error;
+        const auto rest = picojson::parse(root->get<picojson::object>()[name], json.begin(), json.end(), &error);
+        if (error.empty() && !std::all_of(rest, json.end(), [](unsigned char c) { return std::isspace(c); }))
+            error = "there is text after the end";
         if (!error.empty()) throw WorldError(fmt::format("{}: {}", name, error));
     }
     return {root, ""};
