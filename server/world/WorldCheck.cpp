@@ -1,5 +1,6 @@
 #include "server/world/WorldCheck.h"
 
+#include <cmath>
 #include <set>
 
 #include <fmt/format.h>
@@ -18,6 +19,12 @@ constexpr int HighestRarity = 3;
 constexpr int MostRivals = 3;
 constexpr std::size_t NormalTreasuresPerCategory = 6;
 constexpr int LargestId = 9'999'999;
+
+// The map, in points. Its background and icons are drawn by assets/art/world/chart.py.
+constexpr int ScreenWidth = 320;
+constexpr int MapWidth = 720;
+constexpr int AreaIconWidth = 140;
+constexpr int OverviewMargin = 70;
 
 /// Whatever is being checked, such as "stage 4".
 struct Subject {
@@ -70,6 +77,7 @@ void checkStage(const World& world, const Stage& stage, const Record& record) {
     for (const Drop& drop : stage.drops)
         subject.must(world.toolLevel(drop.kind) && drop.ratio > 0, "drop known tools at ratios above 0");
     subject.must(!std::ranges::all_of(stage.drops, &Drop::rare), "have a drop that is not rare");
+    subject.must(std::abs(record.number("x") - MapWidth / 2) <= ScreenWidth / 2, "begin on screen when its area opens");
 
     if (stage.hasTreasures()) {
         subject.must(findById(world.categories, stage.category), "give a known category");
@@ -140,6 +148,16 @@ void checkGifts(const World& world) {
     if (world.loginBonuses.empty()) throw WorldError("there must be a login bonus");
 }
 
+/// The idle sweep of the overview only ever turns back when it is more than two screens wide.
+void checkOverview(const World& world, const Record& files) {
+    int rightmost = 0;
+    for (const Record& area : files.list("areas")) rightmost = std::max(rightmost, area.integer("x"));
+    if (rightmost <= 2 * ScreenWidth - AreaIconWidth - OverviewMargin)
+        throw WorldError("the areas must spread over more than two screens");
+    const Area* shop = findById(world.areas, Area::ShopId);
+    Subject{"area", Area::ShopId}.must(shop && shop->family == Family::Normal, "be a normal area, as it is the shop");
+}
+
 } // namespace
 
 void checkWorld(const World& world, const Record& files) {
@@ -152,6 +170,7 @@ void checkWorld(const World& world, const Record& files) {
     checkIds("smith", world.smiths);
     checkIds("pack", world.packs);
 
+    checkOverview(world, files);
     checkTools(world);
     for (const Record& record : files.list("stages"))
         checkStage(world, *findById(world.stages, record.integer("id")), record);

@@ -28,6 +28,8 @@ TEST(World, FaultyDataIsNamedAtLoad) {
         {"areas", "[", "", "areas: "},
         {"areas", R"("id": 50)", R"("id": 1)", "unknown area"},
         {"areas", R"("ja": "カモメ港")", R"("jp": "")", "areas[0].name.ja must be a text"},
+        {"areas", R"("id": 99)", R"("id": 98)", "the shop"},
+        {"stages", R"("x": )", R"("x": 1)", "stage 1 must begin on screen"},
         {"stages", R"("id": 101)", R"("id": 1)", "stage 1 must have an id of its own"},
         {"stages", R"("holemin": 10)", R"("holemin": "10")", "stages[0].holemin must be a whole number"},
         {"stages", R"("holemin": 10)", R"("holemin": 5)", "stage 1 must count its holes in tens"},
