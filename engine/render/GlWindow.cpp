@@ -79,6 +79,10 @@ PixelSize GlWindow::pixelSize() const {
     return size;
 }
 
+void GlWindow::makeCurrent() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
 void GlWindow::present() {
     SDL_GL_SwapWindow(m_window);
 }

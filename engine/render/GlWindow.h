@@ -33,6 +33,8 @@ public:
     /// that mouse events count in.
     PixelSize pixelSize() const;
 
+    /// Needed only where a program has several contexts.
+    void makeCurrent();
     /// Shows what has been drawn.
     void present();
 

@@ -100,6 +100,7 @@ Renderer::Renderer(std::unique_ptr<GlWindow> window, std::unique_ptr<QuadPipelin
 }
 
 Renderer::~Renderer() {
+    m_window->makeCurrent();
     currentRenderer = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/PictureDecoder.h"
@@ -14,6 +15,7 @@ struct TextureCache::Request {
     std::string path;
     Ref<Texture> texture;
     Callback callback;
+    bool decoding = false;
 };
 
 TextureCache& TextureCache::shared() {
@@ -39,16 +41,18 @@ void TextureCache::loadAsync(const std::string& file, Callback callback) {
 
     // With nothing to decode, or no window to decode for, a request still queues
     // up, so that the order holds.
-    const bool worthDecoding = request->texture && Renderer::current();
+    request->decoding = request->texture && Renderer::current();
     if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
-    m_decoder->decode(worthDecoding ? request->path : "", [this, pending = std::weak_ptr(request)](auto picture) {
+    m_decoder->decode(request->decoding ? request->path : "", [this, pending = std::weak_ptr(request)](auto picture) {
         if (const auto stillWanted = pending.lock()) finish(stillWanted, std::move(picture));
     });
 }
 
 void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture) {
     m_requests.remove(request);
-    if (!request->texture) return request->callback(nullptr);
+    const bool undecodable = request->decoding && !picture;
+    if (undecodable) reportDamaged(request->path, "its pixels cannot be decoded");
+    if (undecodable || !request->texture) return request->callback(nullptr);
 
     const auto [entry, isNew] = m_textures.emplace(request->path, request->texture);
     if (Renderer* renderer = Renderer::current(); renderer && picture && isNew) {

@@ -1,0 +1,124 @@
+#include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/DrawingTest.h"
+
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+class TextureTest : public DrawingTest {
+protected:
+    static TextureCache& cache() { return TextureCache::shared(); }
+
+    std::string savedJpeg(const std::string& name, Image image) const {
+        const std::string path = writable().path() + name;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&image.at(0, 0), image.width(), image.height(), 32,
+                                                                  image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        IMG_SaveJPG(surface, path.c_str(), 100);
+        SDL_FreeSurface(surface);
+        return path;
+    }
+};
+
+TEST_F(TextureTest, PngAndJpegLoadFromFilesAndFromMemory) {
+    const Image picture({60, 20}, {200, 100, 50, 255});
+    for (const std::string& path : {saved("a.png", picture), savedJpeg("a.jpg", picture)}) {
+        for (Texture* texture : {cache().load(path), Texture::createFromMemory(*Files::read(path))}) {
+            ASSERT_TRUE(texture) << path;
+            EXPECT_EQ(texture->size(), (Size{30, 10}));
+            scene()->removeAllChildren();
+            show(Sprite::createWithTexture(texture));
+            EXPECT_TRUE(isAbout(screen.at({25, 5}), picture.at(0, 0))) << path;
+        }
+    }
+}
+
+TEST_F(TextureTest, AMissingOrDamagedPictureGivesANullSpriteAndAMessage) {
+    const std::string png = *Files::read(saved("whole.png", Image({60, 20}, Red)));
+    const std::string jpeg = *Files::read(savedJpeg("whole.jpg", Image({60, 20}, Red)));
+    const std::string huge = std::string(png).replace(16, 4, "\x7F\xFF\xFF\xFF");
+    for (const std::string& path :
+         {std::string("nowhere.png"), writable().write("empty.png", ""), writable().write("page.png", "<html>"),
+          writable().write("cut.png", png.substr(0, 60)), writable().write("cut.jpg", jpeg.substr(0, 300)),
+          writable().write("huge.png", huge)}) {
+        EXPECT_EQ(Sprite::create(path), nullptr) << path;
+        const auto problems = takeProblems();
+        ASSERT_EQ(problems.size(), 1u) << path;
+        EXPECT_NE(problems[0].find(path), std::string::npos);
+    }
+}
+
+TEST_F(TextureTest, DamageBehindASoundHeaderIsReportedOnceWhenThePictureIsFirstSeen) {
+    std::string png = *Files::read(saved("whole.png", Image({60, 20}, Red)));
+    png.replace(png.find("IDAT") + 4, 8, "garbage!");
+    show(Sprite::create(writable().write("rotten.png", png)));
+
+    EXPECT_EQ(screen.at({5, 5}), Black);
+    EXPECT_EQ(screen.at({5, 5}), Black);
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(TextureTest, AlphaIsReadFromTheTopLeftAndClampedToThePicture) {
+    Image picture({4, 2});
+    picture.at(3, 0) = {0, 0, 0, 77};
+    const Texture* texture = cache().load(saved("a.png", picture));
+    EXPECT_EQ(texture->alphaAt(3, 0), 77);
+    EXPECT_EQ(texture->alphaAt(3, 1), 0);
+    EXPECT_EQ(texture->alphaAt(4, -1), 77);
+}
+
+TEST_F(TextureTest, PurgingSparesWhatIsShownAndRemovingLeavesItsSpritesWorking) {
+    const std::string shown = saved("shown.png", Image({20, 20}, Red));
+    const std::string idle = saved("idle.png", Image({20, 20}, Green));
+    Sprite* square = show(Sprite::create(shown));
+    cache().load(idle);
+    step();
+
+    cache().removeUnused();
+    EXPECT_EQ(cache().find(idle), nullptr);
+    EXPECT_EQ(cache().load(shown), square->texture());
+
+    cache().remove(square->texture());
+    EXPECT_EQ(cache().find(shown), nullptr);
+    EXPECT_EQ(screen.at({5, 5}), Red);
+}
+
+TEST_F(TextureTest, AsynchronousLoadsCallBackOnceInOrderAndAtOnceWhenCached) {
+    const std::string path = saved("a.png", Image({20, 20}, Red));
+    std::vector<Texture*> loaded;
+    const auto note = [&](Texture* texture) { loaded.push_back(texture); };
+    for (const std::string& file : {path, std::string("nowhere.png"), path}) cache().loadAsync(file, note);
+    EXPECT_TRUE(loaded.empty());
+
+    step(2);
+    Texture* texture = cache().find(path);
+    ASSERT_TRUE(texture);
+    cache().loadAsync(path, note);
+    EXPECT_EQ(loaded, (std::vector<Texture*>{texture, nullptr, texture, texture}));
+    EXPECT_EQ(takeProblems().size(), 1u);
+
+    std::filesystem::remove(path); // what was preloaded is not read again
+    show(Sprite::create(path));
+    EXPECT_EQ(screen.at({5, 5}), Red);
+}
+
+TEST_F(TextureTest, AnAsynchronousLoadOfUndecodablePixelsFails) {
+    std::string png = *Files::read(saved("whole.png", Image({60, 20}, Red)));
+    png.replace(png.find("IDAT") + 4, 8, "garbage!");
+    std::optional<Texture*> loaded;
+    cache().loadAsync(writable().write("rotten.png", png), [&](Texture* texture) { loaded = texture; });
+    step();
+    EXPECT_EQ(loaded, std::optional<Texture*>(nullptr));
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(TextureTest, ShuttingDownDropsTheLoadsUnderWay) {
+    const std::string path = saved("a.png", Image({300, 300}, Red));
+    for (int i = 0; i < 10; ++i) cache().loadAsync(path, [](Texture*) { ADD_FAILURE(); });
+    director().shutDown();
+    step();
+}
+
+} // namespace
