@@ -1,7 +1,6 @@
 #include "bench/HandBatchedDraw.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 using namespace engine;
 
@@ -45,9 +44,8 @@ void useProgram(PixelSize window) {
     glEnableVertexAttribArray(1);
 }
 
-/// Red and blue come out swapped, which costs the same.
 void useAtlas(const Image& atlas) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, atlas.width(), atlas.height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  &atlas.at(0, 0));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

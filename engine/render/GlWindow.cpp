@@ -16,6 +16,7 @@ bool driverShowsNothing() {
 }
 
 bool startVideo(bool offscreen, std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -55,6 +56,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     std::unique_ptr<GlWindow> window(new GlWindow);
 
     askForGles2();
+    // Video and the OpenGL driver stay loaded to the end of the process, for Mesa leaks whenever it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     const PixelSize size = fitToScreen(options.size);
     const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -70,7 +73,6 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
 GlWindow::~GlWindow() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 PixelSize GlWindow::pixelSize() const {

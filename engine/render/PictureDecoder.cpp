@@ -2,6 +2,8 @@
 
 #include "engine/core/MainThread.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 PictureDecoder::PictureDecoder() : m_thread([this](std::stop_token stop) { run(stop); }) {}
@@ -32,8 +34,9 @@ void PictureDecoder::run(std::stop_token stop) {
     while (auto job = nextJob(stop)) {
         auto picture = std::make_shared<std::optional<TrimmedPicture>>();
         if (const auto image = job->path.empty() ? std::nullopt : Image::load(job->path)) picture->emplace(*image);
-        MainThread::finishWork([done = std::move(job->done), picture] { done(std::move(*picture)); });
+        MainThread::finishWork([done = std::move(job->done), picture] { done(*picture); });
     }
+    SDL_TLSCleanup(); // SDL frees a thread's error text only for the threads it started
 }
 
 } // namespace engine

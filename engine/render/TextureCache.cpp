@@ -43,12 +43,13 @@ void TextureCache::loadAsync(const std::string& file, Callback callback) {
     // up, so that the order holds.
     request->decoding = request->texture && Renderer::current();
     if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
-    m_decoder->decode(request->decoding ? request->path : "", [this, pending = std::weak_ptr(request)](auto picture) {
-        if (const auto stillWanted = pending.lock()) finish(stillWanted, std::move(picture));
-    });
+    m_decoder->decode(request->decoding ? request->path : "",
+                      [this, pending = std::weak_ptr(request)](const auto& picture) {
+                          if (const auto stillWanted = pending.lock()) finish(stillWanted, picture);
+                      });
 }
 
-void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture) {
+void TextureCache::finish(const std::shared_ptr<Request>& request, const std::optional<TrimmedPicture>& picture) {
     m_requests.remove(request);
     const bool undecodable = request->decoding && !picture;
     if (undecodable) reportDamaged(request->path, "its pixels cannot be decoded");
@@ -56,7 +57,7 @@ void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional
 
     const auto [entry, isNew] = m_textures.emplace(request->path, request->texture);
     if (Renderer* renderer = Renderer::current(); renderer && picture && isNew) {
-        request->texture->setRegion(renderer->pages().place(std::move(*picture)));
+        request->texture->setRegion(renderer->pages().place(*picture));
     }
     request->callback(entry->second);
 }

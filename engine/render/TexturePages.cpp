@@ -1,9 +1,6 @@
 #include "engine/render/TexturePages.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
-
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -15,30 +12,17 @@ bool isSmall(PixelSize size) {
     return size.width <= SharedPageSide && size.height <= MaxHeight && size.width * size.height <= MaxArea;
 }
 
-/// Software OpenGL draws twice as fast from textures in the frame buffer's own
-/// byte order.
-GLenum fastestPictureFormat() {
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
-}
-
-void swapRedAndBlue(Image& image) {
-    for (Pixel& pixel : image.pixels()) {
-        pixel = {pixel.b, pixel.g, pixel.r, pixel.a};
-    }
-}
-
 } // namespace
 
-TexturePage::TexturePage(PixelSize pageSize, unsigned format) : size(pageSize) {
+TexturePage::TexturePage(PixelSize pageSize) : size(pageSize) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
-                 nullptr);
+    // Not BGRA: that opens a faster path in Mesa 22's software renderer, which takes texture points for tints.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 TexturePage::~TexturePage() {
@@ -49,7 +33,7 @@ TextureRegion::~TextureRegion() {
     if (page && page->packer) page->packer->giveBack(slot);
 }
 
-TexturePages::TexturePages() : m_pictureFormat(fastestPictureFormat()) {
+TexturePages::TexturePages() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
 }
 
@@ -59,7 +43,7 @@ TexturePages::~TexturePages() {
     }
 }
 
-std::shared_ptr<TextureRegion> TexturePages::place(TrimmedPicture picture) {
+std::shared_ptr<TextureRegion> TexturePages::place(const TrimmedPicture& picture) {
     auto region = std::make_shared<TextureRegion>();
     const PixelSize size = picture.pixels.size();
     if (picture.visible.isEmpty() || !allows(size)) return region;
@@ -67,16 +51,15 @@ std::shared_ptr<TextureRegion> TexturePages::place(TrimmedPicture picture) {
     if (isSmall(size)) {
         findSharedRoom(*region, size);
     } else {
-        region->page = addPage(size, m_pictureFormat);
+        region->page = addPage(size);
         region->slot = {0, 0, size.width, size.height};
     }
     region->border = TrimmedPicture::Border;
     region->visible = picture.visible;
     region->opaque = picture.opaque;
 
-    if (m_pictureFormat == GL_BGRA_EXT) swapRedAndBlue(picture.pixels);
     glBindTexture(GL_TEXTURE_2D, region->page->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region->slot.x, region->slot.y, size.width, size.height, m_pictureFormat,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region->slot.x, region->slot.y, size.width, size.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, &picture.pixels.at(0, 0));
     return region;
 }
@@ -84,14 +67,14 @@ std::shared_ptr<TextureRegion> TexturePages::place(TrimmedPicture picture) {
 std::shared_ptr<TextureRegion> TexturePages::makeTarget(PixelSize size) {
     if (size.width <= 0 || size.height <= 0 || !allows(size)) return nullptr;
     auto region = std::make_shared<TextureRegion>();
-    region->page = addPage(size, GL_RGBA);
+    region->page = addPage(size);
     region->slot = region->visible = {0, 0, size.width, size.height};
     return region;
 }
 
-std::shared_ptr<TexturePage> TexturePages::addPage(PixelSize size, unsigned format) {
+std::shared_ptr<TexturePage> TexturePages::addPage(PixelSize size) {
     std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
-    auto page = std::make_shared<TexturePage>(size, format);
+    auto page = std::make_shared<TexturePage>(size);
     m_pages.push_back(page);
     return page;
 }
@@ -105,7 +88,7 @@ void TexturePages::findSharedRoom(TextureRegion& region, PixelSize size) {
         region.slot = *slot;
         return;
     }
-    region.page = addPage({SharedPageSide, SharedPageSide}, m_pictureFormat);
+    region.page = addPage({SharedPageSide, SharedPageSide});
     region.slot = *region.page->packer.emplace(SharedPageSide).take(size);
 }
 

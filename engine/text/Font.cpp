@@ -64,25 +64,36 @@ Font& Font::named(const std::string& name) {
 }
 
 Font::Font(const std::string& fileName) {
-    const std::string path = findInstalled(fileName);
-    if (path.empty()) {
-        reportMissing("font (of the package fonts-mplus)", fileName);
-    } else if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, path.c_str(), 0, &m_face) != 0) {
-        reportDamaged(path, "it cannot be read as a font");
-    }
+    FT_Init_FreeType(&m_library);
+    if (!addFace(fileName)) reportMissing("font (of the package fonts-mplus)", fileName);
+    addFace("DejaVuSans.ttf"); // for the stars, notes and arrows that players put in their names
 }
 
 Font::~Font() {
     FT_Done_FreeType(m_library);
 }
 
+bool Font::addFace(const std::string& fileName) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(m_library, findInstalled(fileName).c_str(), 0, &face) != 0) return false;
+    m_faces.push_back(face);
+    return true;
+}
+
+/// Null for a character that is not drawn. One that no face has gets the first face's box.
+FT_Face Font::faceFor(char32_t character) const {
+    if (m_faces.empty() || isInvisible(character)) return nullptr;
+    const auto found =
+        std::ranges::find_if(m_faces, [=](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+    return found == m_faces.end() ? m_faces.front() : *found;
+}
+
 float Font::advance(char32_t character) {
-    if (!m_face || isInvisible(character)) return 0;
     const auto [entry, isNew] = m_advances.try_emplace(character);
-    if (isNew) {
+    if (const FT_Face face = isNew ? faceFor(character) : nullptr) {
         FT_Fixed units = 0;
-        FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / m_face->units_per_EM;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / face->units_per_EM;
     }
     return entry->second;
 }
@@ -106,10 +117,11 @@ const Font::Glyph& Font::glyph(char32_t character, float pixelSize, int phase) {
 }
 
 Font::Glyph Font::rasterise(char32_t character, long size, int phase) {
-    if (!m_face || isInvisible(character) || FT_Set_Char_Size(m_face, 0, size, 0, 0) != 0) return {};
-    if (FT_Load_Char(m_face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_Face face = faceFor(character);
+    if (!face || FT_Set_Char_Size(face, 0, size, 0, 0) != 0) return {};
+    if (FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
 
-    const FT_GlyphSlot slot = m_face->glyph;
+    const FT_GlyphSlot slot = face->glyph;
     FT_Outline_Translate(&slot->outline, phase * UnitsPerPixel / Phases, 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.rows == 0) return {};
     return {Texture::createFromImage(whiteWithCoverage(slot->bitmap)), slot->bitmap_left - 1, slot->bitmap_top + 1};

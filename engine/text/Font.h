@@ -30,7 +30,7 @@ public:
     /// in it, else its medium one.
     static Font& named(const std::string& name);
 
-    /// A font whose file is not installed is reported, and draws nothing.
+    /// A font whose file is not installed is reported, and makes do with what there is.
     explicit Font(const std::string& fileName);
     ~Font() override;
 
@@ -42,10 +42,12 @@ public:
     const Glyph& glyph(char32_t character, float pixelSize, int phase);
 
 private:
+    bool addFace(const std::string& fileName);
+    FT_FaceRec_* faceFor(char32_t character) const;
     Glyph rasterise(char32_t character, long size, int phase);
 
     FT_LibraryRec_* m_library = nullptr;
-    FT_FaceRec_* m_face = nullptr;
+    std::vector<FT_FaceRec_*> m_faces; ///< The typeface, and after it the one for symbols that it lacks.
     std::unordered_map<char32_t, float> m_advances;
     std::map<std::tuple<char32_t, long, int>, Glyph> m_glyphs;
 };

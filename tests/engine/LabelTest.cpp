@@ -95,16 +95,20 @@ TEST_F(LabelTest, IsWhiteUntilColouredAndSharpInALargerWindow) {
     EXPECT_EQ(shot.at(ink.x + 1, ink.y + 1), Red);
 }
 
-TEST_F(LabelTest, BothFontsHaveJapaneseGlyphsAndBearBadText) {
-    std::vector<Image> shots;
+TEST_F(LabelTest, BothFontsHaveKanjiAndSymbolsAndBearEmptyOrBadText) {
+    const auto shotOf = [this](const char* text, const char* font) {
+        scene()->removeAllChildren();
+        show(Label::create(text, font, 20));
+        return screen.shot();
+    };
     for (const char* font : {MessageFont, "Arial-Bold"}) {
-        for (const char* text : {"樽", "宝", "", "\xFF\xE6"}) {
-            scene()->removeAllChildren();
-            show(Label::create(text, font, 20));
-            if (const Image shot = screen.shot(); std::string_view(text).size() == 3) shots.push_back(shot);
-        }
+        // Characters without a glyph would all show the same box.
+        EXPECT_FALSE(shotOf("樽", font) == shotOf("宝", font));
+        EXPECT_FALSE(shotOf("★", font) == shotOf("♪", font));
     }
-    EXPECT_TRUE(shots[0] != shots[1] && shots[2] != shots[3] && shots[0] != shots[2]);
+    EXPECT_FALSE(shotOf("樽", MessageFont) == shotOf("樽", "Arial-Bold"));
+    EXPECT_TRUE(inkedPart(shotOf("", MessageFont)).isEmpty());
+    EXPECT_FALSE(inkedPart(shotOf("\xFF\xE6", MessageFont)).isEmpty());
 }
 
 TEST_F(LabelTest, AnAtlasLabelPicksItsCellsAndLeavesGapsForOtherCharacters) {

@@ -98,14 +98,20 @@ TEST_F(RendererTest, NestedClipsIntersectAndEndWithTheirScope) {
 }
 
 TEST_F(RendererTest, TheWindowGetsTheSamePixelsAsACapture) {
+    show(sprite(Image({640, 960}, {90, 160, 220, 255})));
+    show(sprite(Image({500, 500}, {220, 160, 90, 200})), {30, 200})->setColor({255, 128, 255});
     show(make<Clipper>(Rect{0, 0, 30, 30}))->addChild(sprite(quarters()));
+    show(sprite(quarters()), {200, 100})->setRotation(30);
     ASSERT_TRUE(screen.renderer().drawFrame(director()));
 
     Image window({640, 960});
     glReadPixels(0, 0, 640, 960, GL_RGBA, GL_UNSIGNED_BYTE, &window.at(0, 0));
-    EXPECT_EQ(inkedPart(window), (PixelRect{0, 0, 40, 40})); // OpenGL counts rows from the bottom
-    EXPECT_EQ(window.at(5, 5), Green);
-    EXPECT_EQ(screen.at({2, 2}), Green);
+    const Image shot = screen.shot();
+    for (int y = 3; y < 960; y += 16) {
+        for (int x = 3; x < 640; x += 16) {
+            ASSERT_TRUE(isAbout(window.at(x, 959 - y), shot.at(x, y))) << x << "," << y; // OpenGL's rows run upward
+        }
+    }
 }
 
 TEST_F(RendererTest, AWindowOfAnotherShapeGetsBlackBars) {
