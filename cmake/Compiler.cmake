@@ -16,7 +16,8 @@ set(CMAKE_CXX_FLAGS_CHECK "-g1 -fsanitize=address,undefined,float-cast-overflow 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition
                     -fvisibility-inlines-hidden -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-restrict) # GCC 12 reports it for any "text" + std::string
+    # When it optimises, GCC 12 sees impossible lengths inside sound std::string code, such as any "text" + std::string.
+    add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow$<SEMICOLON>-Wno-stringop-overread>)
 endif()
 # A class's init(arguments) hides the plain init() of its base on purpose.
 add_compile_options(-Wno-overloaded-virtual)
