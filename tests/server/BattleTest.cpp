@@ -96,6 +96,10 @@ TEST_F(BattleTest, ABeatenBossGivesItsTool) {
 TEST_F(BattleTest, StartsAreRefusedForStaminaRateAndLockedOrForeignStages) {
     expectRefusal("onBattleStart.api", "stageid=2", "stage is locked");
     expectRefusal("onBattleEventStart.api", "stageid=302", "stage is locked");
+    access.clearStage(3);
+    start(2);
+    start(4);
+    expectRefusal("onBattleStart.api", "stageid=5", "stage is locked");
     for (const char* stage : {"101", "201", "301", "77", "4294967297"})
         expectRefusal("onBattleStart.api", fmt::format("stageid={}", stage), "unknown stage");
 
