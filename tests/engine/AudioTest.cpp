@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "engine/core/Files.h"
 #include "tests/support/EngineTest.h"
 
 #include <cstdlib>
@@ -87,6 +88,13 @@ TEST_F(AudioTest, IsSilentWithoutADevice) {
     EXPECT_NE(id, 0u);
     EXPECT_FALSE(audio.isEffectPlaying(id));
     EXPECT_EQ(audio.musicFile(), sound);
+}
+
+TEST_F(AudioTest, EverySoundOfThePackageOpens) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::packagePath())) {
+        if (entry.path().extension() == ".ogg") audio.playMusic(entry.path(), false);
+    }
+    EXPECT_NE(audio.musicFile(), "");
 }
 
 TEST_F(AudioTest, ReportsMissingAndDamagedFiles) {
