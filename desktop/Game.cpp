@@ -18,7 +18,9 @@ std::string Game::packagePath() {
 Game::Game(const Options& options, bool launchesPrograms)
     : m_activity({options.language, options.dataDirectory, launchesPrograms}),
       m_application(std::make_unique<AppDelegate>()) {
-    engine::Files::setDirectories(packagePath(), options.dataDirectory);
+    // A folder of its own, so that no download can be named like the store's or the server's files.
+    engine::Files::setDirectories(packagePath(), options.dataDirectory + "/game");
+    engine::Files::makeDirectories(engine::Files::writablePath());
     BuildSettings::current().useServer(options.serverUrl);
     Director::shared().viewport().setFrameSize(
         {static_cast<float>(options.size.width), static_cast<float>(options.size.height)});
