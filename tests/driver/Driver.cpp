@@ -1,6 +1,7 @@
 #include "tests/driver/Driver.h"
 
 #include "api/ZRMAPI.h"
+#include "app/Layout.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Diagnostics.h"
@@ -23,7 +24,7 @@ TouchDispatcher& touches() {
 }
 
 bool isLoading() {
-    const Node* overlay = Director::shared().runningScene()->childByTag(ZRMAPI::LoadingTag);
+    const Node* overlay = Director::shared().runningScene()->childByTag(layout::LoadingOverlayTag);
     return ZRMAPI::sharedInstance()->getLoadingCount() > 0 || overlay;
 }
 

@@ -27,7 +27,7 @@ void runCommand(Driver& driver, const std::string& command, const std::string& r
     const std::vector<float> numbers = numbersIn(rest);
     if (command == "wait" && numbers.size() == 1) return driver.wait(numbers[0]);
     if (command == "until" && !rest.empty()) return driver.until(rest);
-    if (command == "tap" && numbers.size() == 2) return driver.tap({numbers[0], numbers[1]});
+    if (command == "tap" && numbers.size() == 2) return driver.tap(engine::Vec2{numbers[0], numbers[1]});
     if (command == "tap" && !rest.empty()) return driver.tap(rest);
     if (command == "drag" && numbers.size() == 4)
         return driver.drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
