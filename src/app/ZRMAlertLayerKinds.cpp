@@ -28,6 +28,7 @@ namespace {
 constexpr const char* StandardPanel = "zrm_r_common_alert_back.png";
 constexpr float TextMargin = 16;
 constexpr float WideGap = 20;
+constexpr int ShadeZ = -1;
 
 ZRMAlertLayer* createFailure(const std::string& message, const std::string& codes, ZRMAlertLayerDelegate* listener,
                              bool withTitleButton) {
@@ -211,6 +212,8 @@ ZRMAlertLayer* ZRMAlertLayer::createScrolling(Listener* listener, const std::vec
     auto* alert = make<ZRMAlertLayer>(listener);
     alert->m_container->setPosition({});
     auto* list = addTo(alert->m_container, ListView::create(column.area.size()), ScrollViewTag, column.area.origin());
+    // A second layer of shade, clipped to the list, keeps the lettering of the screen below from mixing with the text.
+    addTo(list, fileSprite("zrm_r_overlay.png"), ShadeZ, list->size().centre());
     TVLButtonView* close = alert->fileButton(getButtonName(ZRMAlertButtonTypeClose));
 
     const float footer = close->height() + 2 * column.gap;
