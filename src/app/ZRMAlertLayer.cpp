@@ -16,7 +16,13 @@ void showSwitch(TVLButtonView* button, const std::string& pictureKey, bool touch
 
 } // namespace
 
-bool ZRMAlertLayer::init(Listener* listener) {
+ZRMAlertLayer* ZRMAlertLayer::createFrame(Listener* listener) {
+    auto* alert = make<ZRMAlertLayer>();
+    alert->initBase(listener);
+    return alert;
+}
+
+void ZRMAlertLayer::initBase(Listener* listener) {
     m_delegate = listener;
     setSize(windowSize());
 
@@ -24,7 +30,6 @@ bool ZRMAlertLayer::init(Listener* listener) {
     overlay->setTouchDownEffectEnable(false);
     add(overlay, OverlayTag, {0, height()}, Anchor::TopLeft);
     m_container = add(emptyView(), ContainerTag, centre());
-    return true;
 }
 
 std::string ZRMAlertLayer::getButtonName(ZRMAlertButtonType type) {

@@ -122,11 +122,12 @@ public:
     void addComment(const std::string& text, Color color);
     void refreshPushPermitButtons();
 
-    /// The frame that all kinds share; they fill its container.
-    bool init(Listener* listener);
-
 private:
     struct Column;
+
+    /// The frame that all kinds share; they fill its container.
+    static ZRMAlertLayer* createFrame(Listener* listener);
+    void initBase(Listener* listener);
 
     void onTap(int tag) override;
     TapSound tapSound(int /*tag*/) const override { return TapSound::After; }

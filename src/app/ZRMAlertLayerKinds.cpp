@@ -78,7 +78,7 @@ Size ZRMAlertLayer::addPanel(const std::string& file) {
 }
 
 Label* ZRMAlertLayer::addTitle(const std::string& title) {
-    Label* label = squeezed(boldLabel(title, 15, {.align = TextAlign::Centre}), m_container->width() - 30);
+    Label* label = boldLabel(title, 15, {.box = {m_container->width() - 50, 22}, .align = TextAlign::Centre});
     return addTo(m_container, label, TitleTag, {0, (m_container->height() - label->height()) / 2 - 5});
 }
 
@@ -99,7 +99,7 @@ void ZRMAlertLayer::addButtons(ZRMAlertButtonType first, ZRMAlertButtonType seco
 
 ZRMAlertLayer* ZRMAlertLayer::create(const std::string& title, const std::string& message, ZRMAlertButtonType first,
                                      ZRMAlertButtonType second, Listener* listener) {
-    auto* alert = make<ZRMAlertLayer>(listener);
+    ZRMAlertLayer* alert = createFrame(listener);
     alert->addPanel(StandardPanel);
     alert->addTitle(title);
     alert->addMessage(message, 100, 10);
@@ -149,7 +149,7 @@ ZRMAlertLayer* ZRMAlertLayer::createBossRequireRate(Listener* listener, int requ
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createBattleSkill(const ZRMToolData* tool, ToolUser user, Listener* listener) {
-    auto* alert = make<ZRMAlertLayer>(listener);
+    ZRMAlertLayer* alert = createFrame(listener);
     alert->addPanel(StandardPanel);
 
     const ZRMToolManager* tools = ZRMToolManager::sharedManager();
@@ -185,7 +185,7 @@ void ZRMAlertLayer::addToolFigures(const ZRMToolData* tool, int str, float top) 
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createPushPermission(Listener* listener) {
-    auto* alert = make<ZRMAlertLayer>(listener);
+    ZRMAlertLayer* alert = createFrame(listener);
     alert->addPushSwitch();
     alert->refreshPushPermitButtons();
     return alert;
@@ -209,7 +209,7 @@ void ZRMAlertLayer::addPushSwitch() {
 
 ZRMAlertLayer* ZRMAlertLayer::createScrolling(Listener* listener, const std::vector<Node*>& items,
                                               const Column& column) {
-    auto* alert = make<ZRMAlertLayer>(listener);
+    ZRMAlertLayer* alert = createFrame(listener);
     alert->m_container->setPosition({});
     auto* list = addTo(alert->m_container, ListView::create(column.area.size()), ScrollViewTag, column.area.origin());
     // A second layer of shade, clipped to the list, keeps the lettering of the screen below from mixing with the text.

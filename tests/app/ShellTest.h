@@ -3,6 +3,7 @@
 #include "api/ZRMAPI.h"
 #include "app/ZRMAlertLayer.h"
 #include "engine/audio/AudioEngine.h"
+#include "tavlo/TVLScrollView.h"
 #include "tests/support/ApiTest.h"
 
 /// The fixture of the shell's tests: the scene hosts the loading overlay, and every sound is noted in a log, to which a
@@ -26,8 +27,8 @@ protected:
     static T* part(const ZRMAlertLayer* alert, int tag) {
         const Node* container = alert->childByTag(ZRMAlertLayer::ContainerTag);
         if (T* found = container->child<T>(tag)) return found;
-        const Node* list = container->childByTag(ZRMAlertLayer::ScrollViewTag);
-        return list ? list->children().front()->child<T>(tag) : nullptr;
+        const auto* list = container->child<TVLScrollView>(ZRMAlertLayer::ScrollViewTag);
+        return list ? list->m_pView->child<T>(tag) : nullptr;
     }
 
     Log log;
