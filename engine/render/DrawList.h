@@ -31,12 +31,14 @@ public:
         unsigned page;
         PixelRect scissor;
         bool blended;
+        bool filtered; ///< False, which is faster, while all its quads show their pictures pixel for pixel.
         std::size_t quadCount;
 
         bool operator==(const Batch&) const = default;
     };
 
-    void add(const Quad& quad, const std::shared_ptr<TextureRegion>& region, const PixelRect& scissor, bool blended);
+    void add(const Quad& quad, const std::shared_ptr<TextureRegion>& region, const PixelRect& scissor, bool blended,
+             bool filtered);
     void clear();
 
     const std::vector<Quad>& quads() const { return m_quads; }

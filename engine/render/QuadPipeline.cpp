@@ -65,6 +65,12 @@ void uploadIndices() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
+void bindPage(GLuint page, GLint filter) {
+    glBindTexture(GL_TEXTURE_2D, page);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void drawQuads(std::size_t first, std::size_t count) {
     const auto field = [first](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Quad) + offset); };
     glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, x)));
@@ -136,7 +142,7 @@ void QuadPipeline::draw(const DrawList& list, PixelSize size, Pixel background, 
     for (const DrawList::Batch& batch : list.batches()) {
         const PixelRect& box = batch.scissor;
         glScissor(box.x, rowsFromBottom ? size.height - box.y - box.height : box.y, box.width, box.height);
-        glBindTexture(GL_TEXTURE_2D, batch.page);
+        bindPage(batch.page, batch.filtered ? GL_LINEAR : GL_NEAREST);
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         for (std::size_t done = 0; done < batch.quadCount; done += MaxQuadsPerDraw) {
             drawQuads(first + done, std::min(batch.quadCount - done, MaxQuadsPerDraw));

@@ -46,6 +46,10 @@ bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0;
 }
 
+bool isPixelForPixel(const Transform& transform) {
+    return isUpright(transform) && std::abs(transform.a) == 1 && std::abs(transform.d) == 1;
+}
+
 /// A picture shown pixel for pixel is moved onto the pixel grid, for off it every pixel would be a blur of four.
 Transform snapped(Transform transform) {
     const auto snap = [](float& scale, float& offset) {
@@ -178,7 +182,8 @@ void Renderer::addQuad(const std::shared_ptr<TextureRegion>& region, const Rect&
         const bool hidesEverything = isUpright(toPixels) && nearestPixels(covered) == pass.bounds;
         if (hidesEverything) pass.list.clear();
     }
-    pass.list.add(makeQuad(*region, shownPart, toPixels, colour), region, pass.scissor, blended);
+    const bool filtered = region != m_white && !isPixelForPixel(toPixels);
+    pass.list.add(makeQuad(*region, shownPart, toPixels, colour), region, pass.scissor, blended, filtered);
 }
 
 void Renderer::setClip(const std::optional<Rect>& clip) {

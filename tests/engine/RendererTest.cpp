@@ -83,6 +83,15 @@ TEST_F(RendererTest, AStretchedPictureTakesNoColourFromItsNeighboursOnThePage) {
     for (const Vec2 corner : {Vec2{50.2f, 50.2f}, {149.7f, 149.7f}}) EXPECT_TRUE(isAbout(screen.at(corner), Red));
 }
 
+TEST_F(RendererTest, AStretchedPictureIsSmoothedAlsoAmongOthersThatAreNot) {
+    Image blackAndWhite({2, 2}, White);
+    paint(blackAndWhite, {0, 0, 1, 2}, Black);
+    show(sprite(quarters()));
+    show(sprite(blackAndWhite), {99.5f, 99.5f})->setScale(100);
+    show(sprite(quarters()));
+    EXPECT_NEAR(screen.at({100, 100}).r, 128, 6);
+}
+
 TEST_F(RendererTest, NestedClipsIntersectAndEndWithTheirScope) {
     Node* outer = show(make<Clipper>(Rect{10, 10, 100, 100}));
     Clipper* inner = make<Clipper>(Rect{60, 0, 200, 50});
