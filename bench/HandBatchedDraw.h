@@ -6,7 +6,7 @@
 namespace bench {
 
 /// The reference for drawing: quads from one atlas in a single blended OpenGL call, in an off-screen window of its own.
-/// It uses none of the engine's drawing code, but the same shader precision and texture format.
+/// It uses none of the engine's drawing code.
 class HandBatchedDraw {
 public:
     /// Null when there is no OpenGL; `error` then says why.

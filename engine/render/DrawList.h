@@ -32,6 +32,7 @@ public:
         PixelRect scissor;
         bool blended;
         bool filtered; ///< False, which is faster, while all its quads show their pictures pixel for pixel.
+        bool tinted;   ///< False, which is faster too, while they all keep their pictures' own colours.
         std::size_t quadCount;
 
         bool operator==(const Batch&) const = default;

@@ -14,13 +14,14 @@ enum Attribute : GLuint { Position, TexturePoint, Colour };
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 constexpr std::size_t MaxQuadsPerDraw = 4096;
 
+// `tint` must be declared before `point`: Mesa 22's software renderer takes the first varying for the colour.
 constexpr const char* VertexShader = R"(
     uniform vec4 projection;
     attribute vec2 position;
     attribute vec2 texturePoint;
     attribute vec4 colour;
-    varying vec2 point;
     varying vec4 tint;
+    varying vec2 point;
     void main() {
         gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
         point = texturePoint;
@@ -29,7 +30,7 @@ constexpr const char* VertexShader = R"(
 
 // High precision is the faster one on software OpenGL, which has to emulate the
 // others.
-constexpr const char* FragmentShader = R"(
+constexpr const char* FragmentHead = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     precision highp sampler2D;
@@ -37,13 +38,14 @@ constexpr const char* FragmentShader = R"(
     precision mediump float;
     #endif
     uniform sampler2D page;
-    varying vec2 point;
     varying vec4 tint;
-    void main() {
-        gl_FragColor = texture2D(page, point) * tint;
-    })";
+    varying vec2 point;
+    )";
+constexpr const char* PlainBody = "void main() { gl_FragColor = texture2D(page, point); }";
+constexpr const char* TintingBody = "void main() { gl_FragColor = texture2D(page, point) * tint; }";
 
-void addShader(GLuint program, GLenum kind, const char* source) {
+void addShader(GLuint program, GLenum kind, const std::string& text) {
+    const char* source = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -79,12 +81,11 @@ void drawQuads(std::size_t first, std::size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
-} // namespace
-
-std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string& error) {
+/// 0 when the driver refuses it.
+GLuint buildProgram(const char* fragmentBody, std::string& error) {
     const GLuint program = glCreateProgram();
     addShader(program, GL_VERTEX_SHADER, VertexShader);
-    addShader(program, GL_FRAGMENT_SHADER, FragmentShader);
+    addShader(program, GL_FRAGMENT_SHADER, std::string(FragmentHead) + fragmentBody);
     glBindAttribLocation(program, Position, "position");
     glBindAttribLocation(program, TexturePoint, "texturePoint");
     glBindAttribLocation(program, Colour, "colour");
@@ -92,16 +93,22 @@ std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string& error) {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return std::unique_ptr<QuadPipeline>(new QuadPipeline(program));
+    if (linked) return program;
 
     std::array<char, 512> log{};
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     error = std::string("the graphics driver refuses our shaders: ") + log.data();
-    return nullptr;
+    return 0;
 }
 
-QuadPipeline::QuadPipeline(unsigned program) : m_projection(glGetUniformLocation(program, "projection")) {
-    glUseProgram(program);
+} // namespace
+
+std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string& error) {
+    const GLuint plain = buildProgram(PlainBody, error), tinting = buildProgram(TintingBody, error);
+    return std::unique_ptr<QuadPipeline>(plain && tinting ? new QuadPipeline(plain, tinting) : nullptr);
+}
+
+QuadPipeline::QuadPipeline(unsigned plain, unsigned tinting) : m_plain(plain), m_tinting(tinting) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     uploadIndices();
@@ -132,7 +139,11 @@ Image QuadPipeline::read(const TexturePage& page) {
 void QuadPipeline::draw(const DrawList& list, PixelSize size, Pixel background, bool rowsFromBottom) {
     const float down = rowsFromBottom ? -1.0f : 1.0f;
     glViewport(0, 0, size.width, size.height);
-    glUniform4f(m_projection, 2.0f / size.width, down * 2.0f / size.height, -1.0f, -down);
+    for (const GLuint program : {m_plain, m_tinting}) {
+        glUseProgram(program);
+        glUniform4f(glGetUniformLocation(program, "projection"), 2.0f / size.width, down * 2.0f / size.height, -1.0f,
+                    -down);
+    }
     glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, list.quads().size() * sizeof(Quad), list.quads().data(), GL_STREAM_DRAW);
@@ -142,6 +153,7 @@ void QuadPipeline::draw(const DrawList& list, PixelSize size, Pixel background, 
     for (const DrawList::Batch& batch : list.batches()) {
         const PixelRect& box = batch.scissor;
         glScissor(box.x, rowsFromBottom ? size.height - box.y - box.height : box.y, box.width, box.height);
+        glUseProgram(batch.tinted ? m_tinting : m_plain);
         bindPage(batch.page, batch.filtered ? GL_LINEAR : GL_NEAREST);
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         for (std::size_t done = 0; done < batch.quadCount; done += MaxQuadsPerDraw) {

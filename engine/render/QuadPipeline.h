@@ -8,7 +8,7 @@ namespace engine {
 
 struct TexturePage;
 
-/// The OpenGL side of drawing: the one shader program and its buffers, which go
+/// The OpenGL side of drawing: the shader programs and their buffers, which go
 /// with the context.
 class QuadPipeline {
 public:
@@ -24,12 +24,13 @@ public:
     Image read(const TexturePage& page);
 
 private:
-    explicit QuadPipeline(unsigned program);
+    QuadPipeline(unsigned plain, unsigned tinting);
 
     void draw(const DrawList& list, PixelSize size, Pixel background, bool rowsFromBottom);
     void attach(unsigned pageName);
 
-    int m_projection;
+    unsigned m_plain;
+    unsigned m_tinting;
     unsigned m_framebuffer = 0;
 };
 

@@ -51,8 +51,8 @@ std::uint8_t Texture::alphaAt(int x, int y) const {
 const std::shared_ptr<TextureRegion>& Texture::regionOn(TexturePages& pages) {
     if (!m_region || m_region->isLost()) {
         if (!pages.allows(m_pixelSize)) reportDamaged(m_name, "it is larger than the graphics card allows");
-        const TrimmedPicture picture(decode());
-        m_region = pages.place(picture);
+        TrimmedPicture picture(decode());
+        m_region = pages.place(std::move(picture));
     }
     return m_region;
 }

@@ -11,7 +11,7 @@ namespace engine {
 /// One OpenGL texture, holding one large picture or many small ones. It goes
 /// with the last region on it.
 struct TexturePage {
-    explicit TexturePage(PixelSize pageSize);
+    TexturePage(PixelSize pageSize, unsigned format);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
@@ -47,7 +47,7 @@ public:
 
     /// Uploads a picture. One larger than the graphics card allows gets a region
     /// that shows nothing.
-    std::shared_ptr<TextureRegion> place(const TrimmedPicture& picture);
+    std::shared_ptr<TextureRegion> place(TrimmedPicture picture);
 
     /// A page of its own that can be drawn into. Null when that is larger than
     /// the graphics card allows.
@@ -56,10 +56,11 @@ public:
     bool allows(PixelSize size) const { return size.width <= m_maxSide && size.height <= m_maxSide; }
 
 private:
-    std::shared_ptr<TexturePage> addPage(PixelSize size);
+    std::shared_ptr<TexturePage> addPage(PixelSize size, unsigned format);
     void findSharedRoom(TextureRegion& region, PixelSize size);
 
     std::vector<std::weak_ptr<TexturePage>> m_pages;
+    unsigned m_pictureFormat;
     int m_maxSide = 0;
 };
 
