@@ -124,7 +124,7 @@ def rimmed(colour, width, *pieces):
     name = f"rim{colour[1:]}-{width * 10:.0f}"
     return (f'<filter id="{name}" filterUnits="userSpaceOnUse" x="-90" y="-90" width="180" height="180" '
             f'color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="{width * 0.75:g}"/>'
-            '<feComponentTransfer result="spread"><feFuncA type="linear" slope="7" intercept="-.3"/>'
-            f'</feComponentTransfer><feFlood flood-color="{colour}"/><feComposite in2="spread" operator="in"/>'
-            '<feComposite in="SourceGraphic"/></filter>'
+            '<feComponentTransfer><feFuncA type="linear" slope="4.5" intercept="-.1"/></feComponentTransfer>'
+            f'<feGaussianBlur stdDeviation=".45" result="spread"/><feFlood flood-color="{colour}"/>'
+            '<feComposite in2="spread" operator="in"/><feComposite in="SourceGraphic"/></filter>'
             f'<g filter="url(#{name})">{"".join(pieces)}</g>')

@@ -239,7 +239,8 @@ def lucky_cat():
 
 
 def baguette():
-    cuts = "".join(inked(f"M-10 {y}Q-2 {y - 14} 11 {y - 13}Q4 {y} -10 {y}z", "#FFF2CC", 1.6) for y in (-16, -40, -64, -86))
+    cuts = "".join(inked(f"M-10 {y}Q-2 {y - 14} 11 {y - 13}Q4 {y} -10 {y}z", "#FFF2CC", 1.6)
+                   for y in (-16, -40, -64, -86))
     return at(-28, 28, turned("M-14 0C-22-40-22-110 0-112C22-110 22-40 14 0z", BREAD, cuts, width=3),
               at(0, 0, _hilt(BLUE), scale=1.15), turn=45)
 
@@ -247,7 +248,8 @@ def baguette():
 def bulldog():
     fur = Tones("#F8D4A0", "#DCA464", "#B0743C")
     jowl = polished("M0 4C-18-4-40 10-38 30Q-34 42-22 32Q-12 20 0 22z", _FUR, depth=2)
-    cap = (polished("M-26-32L-34-50Q0-68 34-50L26-32z", _FUR) + polished("M-28-40Q0-48 28-40V-30Q0-38-28-30z", BLUE, depth=1)
+    cap = (polished("M-26-32L-34-50Q0-68 34-50L26-32z", _FUR)
+           + polished("M-28-40Q0-48 28-40V-30Q0-38-28-30z", BLUE, depth=1)
            + bead(0, -48, 5, GOLD, 1.6))
     return (piped("M-36 42Q0 70 36 42", RED, 11) + pair(inked("M-38 46l-9 12l15-3z", STEEL.base))
             + pair(polished("M-30-34Q-58-44-62-12Q-50-6-42-16z", WOOD._replace(light=WOOD.base), depth=2))
@@ -263,7 +265,8 @@ def bolt_of_zeus():
     storm = Tones("#FFFFFF", "#C8C8F0", "#8484C8")
     fork = polished("M0 0L-12 20H-3L-10 40L14 14H4L12 0z", GOLD, depth=1, width=2)
     return (at(-44, -8, fork) + at(40, -8, fork, turn=-14)
-            + polished("M-12-24L-30 18H-8L-20 66L34 2H10L26-24z", GOLD, flat("M0-24L-17 11H2L-7 42L18 8H-2L12-24z", "#FFFCDC"),
+            + polished("M-12-24L-30 18H-8L-20 66L34 2H10L26-24z", GOLD,
+                       flat("M0-24L-17 11H2L-7 42L18 8H-2L12-24z", "#FFFCDC"),
                        depth=2, width=3)
             + at(0, -34, _cloud(storm)) + at(0, -30, pair(line("M-22-8L-8-2", INK, 3.5), flat(oval(-14, 2, 3.4), INK)),
                                              line("M-5 11Q0 7 5 11", INK, 2.4)))
@@ -273,10 +276,12 @@ def murasame():
     rain = at(4, -36, _cloud(Tones("#E4F4FF", "#9CC4F0", "#6088D0")), scale=0.72)
     drop = polished("M0-12Q14 6 0 9Q-14 6 0-12z", ICE._replace(base="#64C4FF"), depth=1, width=2)
     blade = polished("M-28 1Q24 4 67-8Q64 4 52 8Q14 18-28 15z", STEEL,
-                     line("M-26 10q6-4 11 1q6-4 12 0q6-5 12-1q5-5 12-1q5-5 12-2q4-5 12-2q4-5 11-3", "#6CB8F4", 2.4), depth=1.5)
+                     line("M-26 10q6-4 11 1q6-4 12 0q6-5 12-1q5-5 12-1q5-5 12-2q4-5 12-2q4-5 11-3", "#6CB8F4", 2.4),
+                     depth=1.5)
     wrap = flat("".join(f"M{x} 8l4-5l4 5l-4 5z" for x in (-60, -51, -42)), WHITE)
     return (rain + blade + polished(box(-65, 0, 36, 16, 5), VIOLET._replace(light=VIOLET.base), wrap, depth=2)
-            + polished(oval(-28, 8, 6, 19), GOLD, depth=1.5) + scatter(drop, (-6, 38, 1), (20, 48, 1.25), (46, 32, 0.9)))
+            + polished(oval(-28, 8, 6, 19), GOLD, depth=1.5)
+            + scatter(drop, (-6, 38, 1), (20, 48, 1.25), (46, 32, 0.9)))
 
 
 def teapot():

@@ -2,7 +2,8 @@
 
 from dataclasses import dataclass, field
 
-from art.cast.pen import INK, WHITE, at, box, flat, glow, inked, line, oval, pair, scatter, solid, star, tapered, wash
+from art.cast.pen import (INK, WHITE, at, box, flat, glow, inked, line, oval, pair, rays, scatter, solid, star, tapered,
+                          wash)
 from art.kit.motions import sway
 from art.world import props
 from studio.animation import keys
@@ -41,33 +42,37 @@ def ship_in_a_bottle():
     scene = (wash(bottle, "#8CDCF8", "#F0FFFC") + at(-13, 21, props.ship(), scale=0.5) + sea
              + gleam("M-56-10Q-55-32-40-35M22-32q7 4 10 14", 4))
     stand = (polished("M-44 30h14l4 24h-22zM4 30h14l4 24h-22z", WOOD, depth=2)
-             + polished(box(-56, 48, 86, 11, 5), WOOD, depth=2) + polished(box(-25, 49, 24, 9, 2), GOLD, depth=1, width=1.6))
+             + polished(box(-56, 48, 86, 11, 5), WOOD, depth=2)
+             + polished(box(-25, 49, 24, 9, 2), GOLD, depth=1, width=1.6))
     return [Part(stand + at(0, -4, polished(box(52, -12, 14, 20, 4), WOOD, depth=2), solid(bottle, ICE.base, 2, scene),
                             polished(box(47, -18, 9, 32, 4), ICE, depth=1), piped("M42-14V10", RED, 3, 1.5), turn=-6))]
 
 
 def king_of_herrings():
     scales = line("".join(f"M{x} {y}q9 6 0 12" for x in (-8, 4, 16) for y in range(-8 + x // 2, 50, 12)), GOLD.dark, 2)
-    cape = polished("M-16-20C16-36 34-14 44 18Q52 40 40 54Q28 42 16 48Q14 14-16-20z", RUBY,
-                    line("M46 50Q30 38 14 47", WHITE, 11))
+    cape = polished("M-14-22C4-44 26-38 42-52Q50-36 42-24Q46-8 32 0Q26 12 2 8z", RUBY,
+                    line("M42-52Q50-36 42-24Q46-8 32 0Q26 12 2 8", GOLD.base, 8),
+                    line("M6-16Q22-20 34-32M8-6Q20-6 30-14", RUBY.dark, 2))
     collar = polished("M-20-24Q-8-34 0-22Q10-16 6-4Q10 6 0 10Q-10 8-10-2Q-12-14-20-24z", IVORY,
                       flat(oval(-6, -20, 1.5, 2.5) + oval(0, -8, 1.5, 2.5) + oval(-2, 3, 1.5, 2.5), INK), depth=1.5)
-    return [Part(polished("M30 4Q30-28 46-44Q54-30 52-18Q60-18 66-10Q58 8 34 16z", ORANGE,
-                          line("M38 0L45-28M42 4L57-8", ORANGE.dark, 2))
-                 + polished("M-62 10C-54-38 20-38 42 4C28 56-50 60-62 10z", GOLD, scales,
+    return [Part(polished("M30 12Q46-8 65-6Q62 12 54 20Q60 32 58 50Q38 44 28 22z", ORANGE,
+                          line("M42 14L57 1M42 24L52 41", ORANGE.dark, 2))
+                 + polished("M-62 10C-54-38 22-34 42 16C22 56-50 60-62 10z", GOLD, scales,
                             flat(oval(-22, 54, 40, 20), "#FFF8D0", 0.8), gleam("M-52-2Q-48-12-40-16"), depth=4)
                  + cape + collar + polished("M-18 24Q2 20 4 38Q-12 42-18 24z", ORANGE, depth=1.5)
-                 + eye(-34, 2, 10, (-2, 1)) + line("M-45-12Q-35-18-25-11", INK, 3) + blush(-32, 21)
-                 + polished("M-52 14Q-66 8-64 17Q-68 27-52 23z", RED, depth=1, width=2)
+                 + eye(-34, 2, 10, (-2, 1)) + line("M-45-12Q-35-18-25-11", INK, 3) + blush(-30, 21)
+                 + line("M-59 17Q-50 25-41 18", INK, 2.6)
                  + at(-26, -22, _crown(0, 0, -14), scale=1.25))]
 
 
 def everlasting_lamp():
     globe = "M-22-26C-46-8-42 26-24 38H24C42 26 46-8 22-26z"
-    back = piped(oval(0, -55, 9), GOLD, 4.5) + solid(globe, "#2478E0", 1, glow(0, 7, 50, "#8CF4FF", 1))
-    light = glow(0, 7, 30, "#FFFFFF", 1) + polished(star(0, 7, 23, waist=0.52), GOLD._replace(base="#FFF080"), depth=1, width=2)
+    shine = glow(0, 7, 56, "#8CF4FF", 1) + rays(0, 7, 60, "#FFFFFF", 1, 10)
+    back = piped(oval(0, -55, 9), GOLD, 4.5) + solid(globe, "#2478E0", 1, shine)
+    light = polished(star(0, 7, 23, waist=0.52), GOLD._replace(base="#FFF080"), depth=1, width=2)
     cage = (pair(piped("M-24-30C-56-16-54 30-28 44", GOLD, 5)) + gleam("M-28 0Q-27-10-20-16", 3.5)
-            + turned("M-28-28Q-24-48 0-48T28-28z", GOLD, flat(oval(-11, -37, 2) + oval(0, -39, 2) + oval(11, -37, 2), INK))
+            + turned("M-28-28Q-24-48 0-48T28-28z", GOLD,
+                     flat(oval(-11, -37, 2) + oval(0, -39, 2) + oval(11, -37, 2), INK))
             + turned(box(-32, -31, 64, 9, 4), GOLD) + turned("M-26 42H26L36 58Q0 68-36 58z", GOLD)
             + turned(box(-31, 36, 62, 9, 4), GOLD) + gem(0, 54, 7, BLUE) + pair(bead(-19, 53, 3.5, RUBY, 1.4)))
     return [Part(back), Part(light, (0, 7), {"scale": sway(PERIOD, 0.88, 1.14), "rotation": sway(PERIOD, -18, 18)}),
@@ -122,7 +127,8 @@ def aurora_egg():
     lights = (wash(box(-50, -66, 100, 120), "#3C2C9C", "#8C54E8", "#38D8C8") + glow(0, 6, 44, "#B4FFE0")
               + wash("M-50-30Q-24-56 0-34T50-44V-12Q24 8 0-12T-50-2z", (0, "#5FFFB0", 0), (1, "#7CFFB4", 1))
               + wash("M-50 0Q-20 14 4-4T50-6V22Q26 8 4 22T-50 26z", (0, "#FF8CE8", 0), (1, "#FF9CEC", 1))
-              + flat(star(14, -40, 4.5) + star(-8, -48, 3) + star(26, -20, 3), "#FFF") + gleam("M-28-16Q-26-36-14-48", 4.5))
+              + flat(star(14, -40, 4.5) + star(-8, -48, 3) + star(26, -20, 3), "#FFF")
+              + gleam("M-28-16Q-26-36-14-48", 4.5))
     shard = bevelled("M-7 0L-10-24L0-40L10-24L7 0z", ICE)
     return [Part(pair(at(-32, 44, shard, turn=-24, scale=1.4))
                  + solid("M0-62C26-62 42-20 42 6C42 58-42 58-42 6C-42-20-26-62 0-62z", VIOLET.base, 4, lights)
@@ -161,7 +167,8 @@ def dragons_heart():
                  + pair(at(-30, 16, _flame(ORANGE, "#FFE868"), turn=-20, scale=0.95)) + heart
                  + pair(talon([(-6, 50), (-34, 36), (-43, 14)], (-43, 10), 14),
                         talon([(-4, 52), (-16, 40), (-17, 28)], (-17, 25), 4))
-                 + polished("M-16 46Q0 40 16 46Q16 56 30 63H-30Q-16 56-16 46z", JET, depth=2) + gem(0, 54, 6, ORANGE, 1.5))]
+                 + polished("M-16 46Q0 40 16 46Q16 56 30 63H-30Q-16 56-16 46z", JET, depth=2)
+                 + gem(0, 54, 6, ORANGE, 1.5))]
 
 
 def treasure_barrel():
@@ -171,14 +178,15 @@ def treasure_barrel():
         return (turned(f"M{-half} {y}Q0 {y + 12} {half} {y}v11Q0 {y + 23} {-half} {y + 11}z", RUBY)
                 + gem(0, y + 11, 7, TEAL, 1.6) + pair(bead(-25, y + 9.5, 4, IVORY, 1.5)))
 
-    heap = (scatter(props.coin(), (-32, -24, 1.1), (32, -24, 1.1), (-14, -34, 1.1), (14, -36, 1.1))
-            + brilliant(-27, -36, 15, BLUE, -28) + brilliant(28, -36, 15, LEAF, 26) + gem(-12, -21, 10, VIOLET)
+    heap = (scatter(props.coin(), (-40, -21, 1.1), (40, -21, 1.1), (-24, -23, 1.1), (26, -23, 1.1), (0, -26, 1.1))
+            + brilliant(-34, -38, 16, BLUE, -32) + brilliant(35, -38, 16, LEAF, 30) + gem(-12, -21, 10, VIOLET)
             + gem(13, -21, 10, ORANGE))
-    barrel = (turned("M-40-16Q0-6 40-16C52 8 52 32 40 56Q0 70-40 56C-52 32-52 8-40-16z", GOLD, staves, gleam("M-37 12v14"))
+    barrel = (turned("M-40-16Q0-6 40-16C52 8 52 32 40 56Q0 70-40 56C-52 32-52 8-40-16z", GOLD, staves,
+                     gleam("M-37 12v14"))
               + hoop(-8, 46) + hoop(36, 47) + piped("M-40-17Q0-6 40-17", GOLD, 6)
               + polished(star(0, 26, 12), IVORY, depth=1, width=1.8)
               + brilliant(-52, 53, 12, VIOLET, -20) + gem(53, 55, 9, BLUE))
-    return [Part(brilliant(0, -44, 21, RUBY), (0, -44), {"y": sway(PERIOD, -2, 3), "rotation": sway(PERIOD, -10, 10)}),
+    return [Part(brilliant(0, -48, 20, RUBY), (0, -48), {"y": sway(PERIOD, -2, 3), "rotation": sway(PERIOD, -10, 10)}),
             Part(inked(oval(0, -17, 40, 9), GOLD.dark) + heap, (0, -10),
                  {"scale": keys((0, 1), (0.25, (1.04, 1.2), "out"), (1.1, 1, "elasticOut"))}), Part(barrel)]
 
@@ -189,13 +197,15 @@ def goldfish_lantern():
 
     def streamer(turn, scale):
         return at(22, 8, polished("M0 0C10-20 34-18 46-6Q36-2 42 8C26 18 10 12 0 0z", paper,
-                                  line("M6 0Q22-10 40-6M6 2Q22 4 36 8", RED.base, 3.5), depth=2), turn=turn, scale=scale)
+                                  line("M6 0Q22-10 40-6M6 2Q22 4 36 8", RED.base, 3.5), depth=2), turn=turn,
+                  scale=scale)
 
     return [Part(piped("M-14-36V-54", RED, 2.5, 1.6) + piped(oval(-14, -58, 5), GOLD, 3, 1.8)
                  + streamer(-48, 1.05) + streamer(52, 1.1) + streamer(2, 0.95) + piped("M-14 44v8", RED, 2.5, 1.6)
                  + polished("M-17 50h6l5 14h-16z", GOLD, depth=1, width=2) + turned(box(-28, 38, 28, 9, 3), JET)
                  + turned(box(-30, -42, 32, 11, 3), JET)
-                 + polished(oval(-14, 3, 46, 39), RED, flat(oval(-22, 44, 40, 22), "#FFF0D8"), glow(-14, 8, 40, "#FFE070"),
+                 + polished(oval(-14, 3, 46, 39), RED, flat(oval(-22, 44, 40, 22), "#FFF0D8"),
+                            glow(-14, 8, 40, "#FFE070"),
                             ribs, line("M8-18q9 6 0 12q9 6 0 12M18-12q9 6 0 12q9 6 0 12", GOLD.light, 2.2), depth=3)
                  + polished("M0 20Q22 18 20 42Q2 42 0 20z", paper, line("M4 24L17 38", RED.base, 3), depth=1.5)
                  + eye(-47, -5, 10, (1, 0)) + eye(-14, -4, 12, (-1, 0)) + polished(oval(-34, 16, 8, 7), PINK, depth=1)
@@ -208,12 +218,11 @@ def moon_rabbit():
     moon = polished("M-22-58C-76-36-76 46-12 62C20 68 50 54 62 26C30 48-16 42-32 12Q-46-24-22-58z", GOLD, craters,
                     gleam("M-52-16Q-48-32-38-42"), width=3)
     ear = polished("M0 0C-16-14-10-38 0-40C10-38 16-14 0 0z", fur, flat(oval(0, -20, 4, 13), PINK.base), depth=1.5)
+    face = pair(flat(oval(-9, 0, 3.2, 4), RUBY.dark), flat(oval(-10, -1.5, 1.2), "#FFF"), blush(-14, 7, 4),
+                line("M0 5q-2 6-6 3", INK, 1.6))
     body = (polished(oval(-20, 24, 8), fur, depth=1.5) + polished(oval(2, 20, 20, 21), fur)
             + polished(oval(16, 37, 13, 6.5), fur, depth=1.5) + piped("M-11 5Q3 13 17 5", RED, 4, 1.8)
-            + polished(oval(2, -11, 23, 19), fur) + at(4, -12, pair(flat(oval(-9, 0, 3.2, 4), RUBY.dark),
-                                                                    flat(oval(-10, -1.5, 1.2), "#FFF"), blush(-14, 7, 4),
-                                                                    line("M0 5q-2 6-6 3", INK, 1.6)),
-                                                       flat(oval(0, 4, 2.4, 1.8), PINK.dark)))
+            + polished(oval(2, -11, 23, 19), fur) + at(4, -12, face, flat(oval(0, 4, 2.4, 1.8), PINK.dark)))
     mallet = (piped("M16 22L44-12", WOOD, 4.5) + at(46, -15, turned(box(-10, -16, 20, 32, 5), WOOD,
                                                                     line("M-10-9h20M-10 9h20", RED.base, 3)), turn=-50)
               + polished(oval(19, 18, 8, 7), fur, depth=1))

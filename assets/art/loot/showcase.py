@@ -70,7 +70,8 @@ def _jewelled_frame(tones, stone):
     corner = (scroll + at(0, 0, scroll, turn=90) + bead(0, 0, 12, GOLD) + gem(0, 0, 8, stone, 1.6))
     wing = polished("M0 8H-50Q-68 4-74-12Q-60-8-52-10Q-58-16-58-23Q-34-12-14-16z", GOLD,
                     line("M-52-10Q-38-2-22-4M-56 1Q-42 5-28 3", GOLD.dark, 1.8), depth=2)
-    crown = (polished("M-21 10L-27-20L-12-10L0-27L12-10L27-20L21 10Q0 15-21 10z", GOLD, gleam("M-20-9L-17 5", 2), depth=2)
+    crown = (polished("M-21 10L-27-20L-12-10L0-27L12-10L27-20L21 10Q0 15-21 10z", GOLD, gleam("M-20-9L-17 5", 2),
+                      depth=2)
              + pair(bead(-27, -21, 4, IVORY, 1.6)) + bead(0, -27, 4.5, IVORY, 1.6) + gem(0, 0, 9, stone))
     studs = pair(*(bead(_LEFT - 8, y, 3.6, IVORY, 1.4) for y in (-24, 24)), gem(_LEFT - 8, 0, 7, TEAL, 1.6),
                  *(bead(x, 8 - _TOP, 3.6, IVORY, 1.4) for x in (-52, -26))) + gem(0, 8 - _TOP, 8, stone)

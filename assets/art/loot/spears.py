@@ -20,7 +20,8 @@ def bamboo():
     leaf = polished("M0 0Q16-18 42-8Q22 10 0 0z", LEAF, line("M4-1L32-7", LEAF.dark, 1.5), depth=2)
     cane = turned("M-13-66Q0-72 13-66V36Q10 62 0 76Q-10 62-13 36z", LEAF, gleam("M-6-58v14M-6-28v20", 2.5))
     cut = inked("M0 22C18 24 12 58 0 76C-12 58-18 24 0 22z", "#FFF2C0") + flat(oval(0, 42, 5, 12), "#8CA844")
-    return (at(8, -38, leaf, turn=-14, scale=0.85) + at(8, -34, leaf, turn=48, scale=0.8) + at(-10, -4, leaf, flip=True, turn=30)
+    return (at(8, -38, leaf, turn=-14, scale=0.85) + at(8, -34, leaf, turn=48, scale=0.8)
+            + at(-10, -4, leaf, flip=True, turn=30)
             + cane + _bands(LEAF, -40, -4, half=16) + cut)
 
 
@@ -104,8 +105,9 @@ def narwhal():
     fins = pair(polished("M0-54Q-14-50-20-66Q-8-72 0-63zM-20-30Q-34-32-38-46Q-24-48-16-40z", hide, depth=1.5))
     body = polished("M0-60C8-50 26-44 26-22C26 4-26 4-26-22C-26-44-8-50 0-60z", hide,
                     *(flat(oval(x, y, 2.3), "#FFF", 0.7) for x, y in ((-6, -42), (5, -47), (8, -37))))
-    face = pair(flat(oval(-13, -22, 4), INK), flat(oval(-14, -23.5, 1.4), "#FFF"), flat(oval(-19, -15, 4), "#FF9CB4"))
-    return fins + turned("M-14-8L-1 77H1L14-8z", IVORY, twist) + body + face + _bands(GOLD, -7, half=16)
+    face = pair(flat(oval(-13, -22, 4), INK), flat(oval(-14, -23.5, 1.4), "#FFF"), flat(oval(-19, -15, 4), "#FF9CB4"),
+                line("M0-16q-3 3-6 0", INK, 1.8))
+    return fins + turned("M-9-8L-1 77H1L9-8z", IVORY, twist) + body + face + _bands(GOLD, -7, half=11)
 
 
 def ruby():

@@ -25,8 +25,8 @@ _GLINTS = ((), (), ((-54, -14, 8), (50, 52, 7)), ((-54, -10, 9), (48, 52, 10), (
 
 
 def _declare(number, rarity):
-    drawing = rimmed(INK, 1.2, _DRAWINGS[number])
-    large = _AURAS[rarity] + drawing + glints(*_GLINTS[rarity])
+    drawing = _DRAWINGS[number]
+    large = _AURAS[rarity] + rimmed(INK, 1.2, drawing) + glints(*_GLINTS[rarity])
     # The white rim lifts the small picture off the barrel's wood.
     small = at(0, 0, rimmed("#FFFFFF", 4.5, drawing), scale=0.94)
     for name, size, body in ((f"zrm_r_tools/zrm_r_tool_{number:04}", _SIZE, large),

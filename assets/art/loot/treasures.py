@@ -19,7 +19,7 @@ _FRAME_RISE = 10  # the game centres an animated frame this far above the window
 _FIRST_EVENT_CATEGORY = 900
 _ENTRANCE = 1.2
 _GLINTS = glints((-50, -46, 9), (54, 44, 7))
-_RARE_GLINTS = glints((-56, -52, 10), (58, 46, 8), (56, -56, 6), (-60, 40, 5))
+_RARE_GLINTS = glints((-57, -54, 9), (60, 36, 7), (58, -58, 6), (-62, 32, 5))
 
 
 def _centred(width, height, *body, scale=1):

@@ -7,19 +7,20 @@ from .finish import around, bead, brilliant, eye, gleam, piped, polar, polygon
 
 def _hoop(x, y, outer, inner):
     """The path of a ring; the hole runs the other way round, so that it stays empty."""
-    return oval(x, y, outer) + f"M{x - inner} {y}a{inner} {inner} 0 1 1 {2 * inner} 0a{inner} {inner} 0 1 1 {-2 * inner} 0z"
+    arc = f"a{inner} {inner} 0 1 1"
+    return oval(x, y, outer) + f"M{x - inner} {y}{arc} {2 * inner} 0{arc} {-2 * inner} 0z"
 
 
 def coin(material):
     tones = material.tones
     milling = line("".join("M{:.1f} {:.1f}h9".format(*polar(54, angle)) for angle in range(20, 170, 12)), INK, 1.4, 0.5)
-    bones = "".join(at(0, 6, material.mount("M-26-4a6 6 0 1 0-6 4a6 6 0 1 0 6 4H26a6 6 0 1 0 6-4a6 6 0 1 0-6-4z"),
-                       turn=turn, scale=0.9) for turn in (36, -36))
+    bone = material.mount("M-26-4a6 6 0 1 0-6 4a6 6 0 1 0 6 4H26a6 6 0 1 0 6-4a6 6 0 1 0-6-4z")
+    bones = pair(at(0, 17, bone, turn=22, scale=0.8))
     skull = (material.mount("M0-28C28-28 28 4 13 8V19Q0 23-13 19V8C-28 4-28-28 0-28z")
              + pair(flat(oval(-8.5, -6, 5.8, 6.5), INK), line("M-4.5 14v6", INK, 1.8)) + flat("M0 2l3.5 6h-7z", INK))
     face = (material.body(oval(0, 0, 54), flat(oval(0, 0, 42), tones.dark, 0.38), material.engraved(oval(0, 0, 42)),
                           around(20, flat(oval(0, -47.5, 1.8), tones.dark)), gleam("M-45-16Q-38-38-16-45", 3.5))
-            + bones + skull)
+            + bones + at(0, -9, skull, scale=0.95))
     return at(-4, 0, inked(oval(9, 0, 54), tones.dark, 2.5), milling, face, turn=10)
 
 
@@ -33,10 +34,10 @@ def ring(material):
 
 def key(material):
     bow = "M-14-54C-16-78 16-78 14-54C42-64 46-20 16-20Q12-10 0-10T-16-20C-46-20-42-64-14-54z"
-    return at(0, 0, material.body("M4 36H33V47H23V55H33V67H4z", depth=2),
+    return at(-4, 1, material.body("M4 36H33V47H23V55H33V67H4z", depth=2),
               material.round_body(box(-8, -18, 16, 92, 7)), material.body(bow, material.engraved(oval(0, -39, 17))),
               pair(inked(oval(-25, -38, 3.5), material.tones.dark, 1.6)), material.jewel(0, -39, 12),
-              material.mount(box(-14, -13, 28, 9, 4.5)), material.mount(box(-11, 22, 22, 8, 4)), turn=-42, scale=1.04)
+              material.mount(box(-14, -13, 28, 9, 4.5)), material.mount(box(-11, 22, 22, 8, 4)), turn=-42)
 
 
 def goblet(material):
@@ -54,13 +55,13 @@ def fish(material):
         return material.body(path, material.engraved(ribs, 1.8), depth=2)
 
     scales = "".join(f"M{x} {y}q10 7 0 14" for x, top in ((-6, -28), (6, -21), (18, -14)) for y in range(top, -top, 14))
-    return at(0, 2, fin("M30 0Q40-30 64-34Q60-12 52 0Q60 12 64 34Q40 30 30 0z", "M40-4L56-24M40 4L56 24"),
+    return at(-3, 2, fin("M30 0Q40-30 64-34Q60-12 52 0Q60 12 64 34Q40 30 30 0z", "M40-4L56-24M40 4L56 24"),
               fin("M-24-28Q-10-56 22-48Q16-36 22-18z", "M-8-32L0-44M4-30L11-44"),
               fin("M-10 28Q0 50 20 46Q14 34 18 20z", "M4 32l7 9"),
               material.body("M-60 2C-44-44 18-44 40 0C18 44-44 42-60 2z", material.engraved(scales, 2),
                             material.engraved("M-24-30Q-8 0-24 30"), gleam("M-44-15Q-36-24-26-26"), depth=4),
               material.mount("M-14 8Q4 4 10 16Q0 28-14 8z"), eye(-37, -5, 8.5, (-1, 0)),
-              line("M-57 9Q-48 16-41 11", INK, 2.4), turn=14, scale=0.98)
+              line("M-57 9Q-48 16-41 11", INK, 2.4), turn=14, scale=0.96)
 
 
 def anchor(material):
@@ -74,7 +75,8 @@ def anchor(material):
 
 def bell(material):
     dome = "M0-44C36-44 30 0 38 20Q42 30 50 36Q0 54-50 36Q-42 30-38 20C-30 0-36-44 0-44z"
-    return at(0, 0, material.body(_hoop(0, -48, 15, 6), depth=1.5), inked(oval(0, 42, 46, 11), material.tones.dark, 2.5),
+    return at(0, 0, material.body(_hoop(0, -48, 15, 6), depth=1.5),
+              inked(oval(0, 42, 46, 11), material.tones.dark, 2.5),
               bead(6, 53, 10, material.trim),
               material.round_body(dome, material.engraved("M-34-20Q0-12 34-20M-40 16Q0 28 40 16"),
                                   gleam("M-21-10Q-22 2-25 11", 3.5)),
@@ -94,13 +96,16 @@ def shell(material):
 
 def five_pointed_star(material):
     shaded = "".join(polygon((0, 0), polar(70, angle), polar(35, angle + 36)) for angle in range(0, 360, 72))
-    ridges = line("".join("M0 0L{:.1f} {:.1f}".format(*polar(62, angle)) for angle in range(0, 360, 72)), "#FFF", 1.6, 0.7)
+    ridges = line("".join("M0 0L{:.1f} {:.1f}".format(*polar(62, angle)) for angle in range(0, 360, 72)), "#FFF", 1.6,
+                  0.7)
     return at(0, 4, material.body(star(0, 0, 62, waist=0.53), flat(shaded, material.tones.dark, 0.45), ridges, depth=2),
-              around(5, bead(0, -58, 6, material.trim)), material.mount(oval(0, 0, 17)), material.jewel(0, 0, 12), turn=-8)
+              around(5, bead(0, -58, 6, material.trim)), material.mount(oval(0, 0, 17)), material.jewel(0, 0, 12),
+              turn=-8)
 
 
 def crown(material):
-    points = "M-44 38L-56-22Q-38-2-32-2Q-28-8-27-30Q-18-6-13-6Q-6-14 0-44Q6-14 13-6Q18-6 27-30Q28-8 32-2Q38-2 56-22L44 38z"
+    points = ("M-44 38L-56-22Q-38-2-32-2Q-28-8-27-30Q-18-6-13-6Q-6-14 0-44"
+              "Q6-14 13-6Q18-6 27-30Q28-8 32-2Q38-2 56-22L44 38z")
     velvet = inked("M-44 10C-52-44 52-44 44 10z", material.stone.dark, 2.5)
     return at(0, 2, velvet, material.body(points, gleam("M-45 0L-40 22")),
               pair(bead(-55, -25, 7, material.trim), bead(-27, -33, 7, material.trim), material.jewel(-28, 17, 6.5)),
