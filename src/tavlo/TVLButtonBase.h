@@ -82,7 +82,7 @@ protected:
     void endPress(Touch* touch);
     /// Lets go without telling anyone; false when the button was not pressed.
     bool releasePress();
-    void sendEvent(TVLButtonViewEvent event, Touch* touch);
+    virtual void sendEvent(TVLButtonViewEvent event, Touch* touch);
 
     Delegate* m_delegate = nullptr;
     bool m_pressed = false;
