@@ -96,8 +96,10 @@ protected:
 
     // The steps that are the same whoever decides them, this engine or the online server.
 
+    /// Stops every player and every timer.
+    void halt();
     void addHoles(int count);
-    void addPlayer(ZRMBattlePlayer* player, int str);
+    void addPlayer(ZRMBattlePlayer* player);
     void numberTurnOrder();
     /// `recover` gives the next player the STR that a turn begins with.
     void handTurnTo(ZRMBattlePlayer* next, const std::function<void()>& recover);
@@ -133,16 +135,16 @@ private:
     ZRMAPIResultType prepareBattleEvent(const Json& root) { return prepareBattleNormal(root); }
     ZRMAPIResultType prepareBattleBoss(const Json& root);
     bool isRare() const { return m_treasure && m_treasure->rare; }
-    rules::BarrelRecipe barrelRecipe(bool rare) const;
-    bool setUp(const Json& root, bool rare);
+    rules::BarrelRecipe barrelRecipe(bool rich) const;
+    bool setUp(const Json& root, bool rich);
     bool addOpponents();
     void clearTable();
 
     // ZRMBattleManagerTurns.cpp
     void gameCountDown();
     void changeTurnStab();
-    void winPot(const ZRMBattlePlayer* player);
-    ZRMSTABBOUNS collect(ZRMBattleHoleData* hole, ZRMBattlePlayer* player, bool forceTool);
+
+    ZRMSTABBOUNS collect(const ZRMBattleHoleData* hole, ZRMBattlePlayer* player);
 
     // ZRMBattleManagerSkills.cpp
     ZRMSKILLRESULT activateSkill(ZRMBattlePlayer* player, const ZRMToolData* tool, ZRMSKILLSOCKET socket);

@@ -37,6 +37,8 @@ public:
     virtual ZRMToolData* getBattleTool(ZRMSKILLSOCKET) const { return nullptr; }
 
     void setDelegate(ZRMBattlePlayerDelegate* battle) { delegate = battle; }
+    /// The barrel of its battle; empty outside one.
+    rules::Holes getHoles() const;
 
     std::string name;
     int rate = 0;        ///< online only

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/rules/ToolRules.h"
 #include "tavlo/Prelude.h"
 
 /// One copy of a catalogue tool at some level: in the player's tool box, or
@@ -16,7 +17,7 @@ public:
     }
 
     /// Whether a cat seal blocks this tool.
-    bool isCatTool() const { return toolId == 21 || toolId == 29; }
+    bool isCatTool() const { return rules::isCatTool(toolId); }
 
     std::int64_t id = 0; ///< the server's id of this copy; 0 outside the tool box
     int toolId = 0;

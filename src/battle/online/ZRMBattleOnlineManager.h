@@ -10,6 +10,7 @@ namespace frames {
 struct Barrel;
 struct CountDown;
 struct Error;
+struct Full;
 struct Joined;
 struct Left;
 struct Member;
@@ -88,11 +89,12 @@ private:
     void recvStabOnline(const frames::StabOutcome& frame);
     void recvSkillOnline(const frames::SkillOutcome& frame);
     void recvResultOnline(const frames::Result& frame);
-    void recvMaxOnline();
+    void recvMaxOnline(const frames::Full& frame);
     void recvErrorOnline(const frames::Error& frame);
     void addMember(const frames::Member& member, bool isSelf);
     void applyStab(ZRMBattleHoleData* hole, ZRMBattlePlayer* player, const frames::StabOutcome& frame);
-    void narrowHitArea(int position, int range);
+    void applySkillOutcome(ZRMBattlePlayer* user, const rules::Skill& skill, const frames::SkillOutcome& frame);
+    void narrowHitArea(int position, float range);
 
     int m_selfRateBeforeBattle = 0;
     int m_hitAreaPos = 0;

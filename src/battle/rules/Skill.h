@@ -10,6 +10,9 @@ struct Skill {
     int cost = 0; ///< in STR
     int value1 = 0;
     int value2 = 0;
+
+    /// For the skills whose first value is a chance.
+    float percent() const { return static_cast<float>(value1); }
 };
 
 } // namespace rules

@@ -11,6 +11,11 @@ constexpr int ReadySlotCount = 5;  ///< four tool sockets and the one-time item
 constexpr int MaxToolsPerSale = 8;
 constexpr int LowestToolLevel = 1;
 
+/// The tools that a cat seal blocks.
+constexpr bool isCatTool(int toolId) {
+    return toolId == 21 || toolId == 29;
+}
+
 constexpr int saleValue(int kpPerLevel, int level) {
     return saturate(std::int64_t{kpPerLevel} * level);
 }
