@@ -85,9 +85,9 @@ bool ZRMBattleManager::addOpponents() {
 }
 
 void ZRMBattleManager::addHoles(int count) {
-    for (int index = 0; index < count; ++index) {
+    for (int added = 0; added < count; ++added) {
         m_holes.push_back(ZRMBattleHoleData::create());
-        m_holes.back()->holeIndex = index;
+        m_holes.back()->holeIndex = getHoleNum() - 1;
     }
 }
 

@@ -29,21 +29,29 @@ void ZRMStatusManager::loadStatus(const Json& root) {
     const Json status = root["zoruma"];
     if (!status.isObject()) return;
 
+    loadStanding(status);
+    setInviteCode(status["icode"].asString());
+    setmagicknifes(ZRMMagicKnife::createArray(status["knife"].asInt()));
+    settoolmax(status["toolmax"].asInt());
+    ZRMDataRetainer::getInstance()->setreLogin(status["relogin"].asInt() > 0);
+    ZRMDataRetainer::getInstance()->setPushKey(status["pushkey"].asString());
+}
+
+void ZRMStatusManager::loadStanding(const Json& status) {
     setID(status["id"].asInt());
     setName(status["nickname"].asString());
     setKP(status["kp"].asInt64());
     setRate(status["rate"].asInt());
+    loadProgress(status);
+}
+
+void ZRMStatusManager::loadProgress(const Json& status) {
     setlevel(status["level"].asInt());
     setshortExp(status["shortexp"].asInt());
+    setexp(status["exp"].asUInt64());
     setstaminaMax(status["staminamax"].asInt());
     setstamina(status["stamina"].asInt());
     settimeRemain(status["remain"].asInt());
-    setInviteCode(status["icode"].asString());
-    setmagicknifes(ZRMMagicKnife::createArray(status["knife"].asInt()));
-    settoolmax(status["toolmax"].asInt());
-    setexp(status["exp"].asUInt64());
-    ZRMDataRetainer::getInstance()->setreLogin(status["relogin"].asInt() > 0);
-    ZRMDataRetainer::getInstance()->setPushKey(status["pushkey"].asString());
 }
 
 void ZRMStatusManager::reloadStatus(const Json& root) {

@@ -36,6 +36,10 @@ public:
     /// Forgets everything, the login bonus too, and loads afresh. Unlike `purge`,
     /// it keeps the listeners.
     void reloadStatus(const Json& root);
+    /// Only what a battle changes: level, experience and stamina, from an object that holds them.
+    void loadProgress(const Json& status);
+    /// The same, with id, name, KP and rate.
+    void loadStanding(const Json& status);
 
     /// A listener is not retained: it cancels before it is destroyed.
     void registDelegate(ZRMStatusManagerDelegate* listener);

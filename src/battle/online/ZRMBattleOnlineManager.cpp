@@ -27,14 +27,13 @@ void ZRMBattleOnlineManager::purge() {
     if (ZRMBattleOnlineManager* manager = Singleton<ZRMBattleOnlineManager>::existing()) {
         manager->stopOnline();
         manager->gameClean();
+        manager->m_socket.reset();
     }
     Singleton<ZRMBattleOnlineManager>::purge();
 }
 
 void ZRMBattleOnlineManager::gameClean() {
     ZRMBattleManager::gameClean();
-    // Whatever the last room still has to say must not reach the next battle.
-    m_socket.reset();
     m_endListener = nullptr;
     m_selfRateBeforeBattle = 0;
 }
@@ -44,13 +43,14 @@ void ZRMBattleOnlineManager::startOnline(ZRMStageData* stage, ZRMBattleOnlineMan
     gameClean();
     m_stage = kept;
     m_onlineDelegate = listener;
-    m_closedByClient = false;
+    m_wantsSeat = true;
     call(api::onBattleOnlinePlayerRegist, this);
     ZRMAPI::sharedInstance()->showLoading();
 }
 
 void ZRMBattleOnlineManager::stopOnline() {
     m_onlineDelegate = nullptr;
+    m_wantsSeat = false;
     closeSocket();
 }
 
@@ -108,8 +108,9 @@ bool ZRMBattleOnlineManager::didRegistPlayer(const Json& root) {
     m_battleKey = root["battlekey"].asString();
     if (m_battleKey.empty()) return false;
     ZRMAPI::sharedInstance()->hideLoading();
-    if (m_closedByClient) return true; // the player has left meanwhile, and must not take a seat
+    if (!m_wantsSeat) return true;
 
+    m_closedByClient = false;
     m_socket = std::make_unique<WebSocket>(BuildSettings::current().battleUrl, *this);
     Scheduler::schedule(this, &ZRMBattleOnlineManager::checkSockOpened, Timing::onceAfter(SecondsToOpen));
     return true;

@@ -102,5 +102,6 @@ private:
     ZRMBattleOnlineManagerDelegate* m_onlineDelegate = nullptr;
     ZRMBattleManagerAPIDelegate* m_endListener = nullptr;
     std::unique_ptr<WebSocket> m_socket;
+    bool m_wantsSeat = false; ///< false once the player has left, which may be before the registration is answered
     bool m_closedByClient = false;
 };
