@@ -87,6 +87,8 @@ public:
 
     /// Asks whether to use the tool: yes and no, or only cancel, as its first button, when it cannot be used.
     static ZRMAlertLayer* createBattleSkill(const ZRMToolData* tool, ToolUser user, Listener* listener);
+    /// The same for the local player of the running battle.
+    static ZRMAlertLayer* createBattleSkill(const ZRMToolData* tool, Listener* listener);
     /// The push notification switch. It stores the choice, but shows it only on `refreshPushPermitButtons`.
     static ZRMAlertLayer* createPushPermission(Listener* listener);
 

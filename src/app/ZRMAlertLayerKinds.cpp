@@ -4,6 +4,8 @@
 #include "api/ZRMAPIRequest.h"
 #include "app/ZRMAlertLayer.h"
 #include "app/ui/ListView.h"
+#include "battle/ZRMBattleManager.h"
+#include "battle/ZRMBattleManagerHelper.h"
 #include "data/ZRMStatusUtils.h"
 #include "data/ZRMToolManager.h"
 #include "data/ZRMToolUtils.h"
@@ -146,6 +148,12 @@ ZRMAlertLayer* ZRMAlertLayer::createBossRequireRate(Listener* listener, int requ
                                             ZRMStatusUtils::getDispRateWithRate(requiredRate),
                                             ZRMStatusUtils::getDispRateWithRate(currentRate));
     return createNotice("message_runk_is_not_enough", message, listener);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::createBattleSkill(const ZRMToolData* tool, Listener* listener) {
+    const ZRMBattlePlayer* self = ZRMBattleManagerHelper::getManager()->getPlayerSelf();
+    const ToolUser user = self ? ToolUser{self->str, self->gambleState == ZRMGambleState::Spent} : ToolUser{};
+    return createBattleSkill(tool, user, listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createBattleSkill(const ZRMToolData* tool, ToolUser user, Listener* listener) {

@@ -3,6 +3,7 @@
 #include "api/ZRMAPI.h"
 #include "app/ZRMSoundUtils.h"
 #include "app/ZRMTouchManager.h"
+#include "battle/online/ZRMBattleOnlineManager.h"
 #include "data/ZRMBossStageManager.h"
 #include "data/ZRMEventNoticeManager.h"
 #include "data/ZRMMenuManager.h"
@@ -34,6 +35,8 @@ void purgeManagers() {
     ZRMStatusManager::purge();
     ZRMNoticeManager::purge();
     ZRMMenuManager::purge();
+    ZRMBattleManager::purge();
+    ZRMBattleOnlineManager::purge();
     ZRMSmithManager::purge();
     ZRMToolManager::purge();
     ZRMTreasureManager::purge();

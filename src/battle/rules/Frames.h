@@ -13,6 +13,7 @@ namespace frames {
 constexpr std::size_t KeyLength = 32;
 constexpr std::size_t LongestName = 63;
 constexpr std::size_t MostTools = 0x10000;
+constexpr int TurnSeconds = 15;     ///< the turn timer has a picture for every number up to this one
 constexpr int HitAreaScale = 10000; ///< the barrel's height in the unit of a hit-search hint
 
 constexpr std::uint8_t ByteCount = 0;
