@@ -12,7 +12,8 @@ namespace {
 enum Attribute : GLuint { Position, TexturePoint, Colour };
 
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 2, 1, 3};
-constexpr std::size_t MaxQuadsPerDraw = 4096;
+/// Software OpenGL cuts longer calls in the middle of a quad, and then misses its fast way of filling rectangles.
+constexpr std::size_t MaxQuadsPerDraw = 160;
 
 // `tint` must be declared before `point`: Mesa 22's software renderer takes the first varying for the colour.
 constexpr const char* VertexShader = R"(
@@ -20,17 +21,21 @@ constexpr const char* VertexShader = R"(
     attribute vec2 position;
     attribute vec2 texturePoint;
     attribute vec4 colour;
+    #ifdef TINTING
     varying vec4 tint;
+    #endif
     varying vec2 point;
     void main() {
         gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
         point = texturePoint;
+        #ifdef TINTING
         tint = colour;
+        #endif
     })";
 
 // High precision is the faster one on software OpenGL, which has to emulate the
 // others.
-constexpr const char* FragmentHead = R"(
+constexpr const char* FragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     precision highp sampler2D;
@@ -38,11 +43,17 @@ constexpr const char* FragmentHead = R"(
     precision mediump float;
     #endif
     uniform sampler2D page;
+    #ifdef TINTING
     varying vec4 tint;
+    #endif
     varying vec2 point;
-    )";
-constexpr const char* PlainBody = "void main() { gl_FragColor = texture2D(page, point); }";
-constexpr const char* TintingBody = "void main() { gl_FragColor = texture2D(page, point) * tint; }";
+    void main() {
+        vec4 colour = texture2D(page, point);
+        #ifdef TINTING
+        colour *= tint;
+        #endif
+        gl_FragColor = colour;
+    })";
 
 void addShader(GLuint program, GLenum kind, const std::string& text) {
     const char* source = text.c_str();
@@ -82,10 +93,10 @@ void drawQuads(std::size_t first, std::size_t count) {
 }
 
 /// 0 when the driver refuses it.
-GLuint buildProgram(const char* fragmentBody, std::string& error) {
+GLuint buildProgram(const std::string& defines, std::string& error) {
     const GLuint program = glCreateProgram();
-    addShader(program, GL_VERTEX_SHADER, VertexShader);
-    addShader(program, GL_FRAGMENT_SHADER, std::string(FragmentHead) + fragmentBody);
+    addShader(program, GL_VERTEX_SHADER, defines + VertexShader);
+    addShader(program, GL_FRAGMENT_SHADER, defines + FragmentShader);
     glBindAttribLocation(program, Position, "position");
     glBindAttribLocation(program, TexturePoint, "texturePoint");
     glBindAttribLocation(program, Colour, "colour");
@@ -104,7 +115,7 @@ GLuint buildProgram(const char* fragmentBody, std::string& error) {
 } // namespace
 
 std::unique_ptr<QuadPipeline> QuadPipeline::create(std::string& error) {
-    const GLuint plain = buildProgram(PlainBody, error), tinting = buildProgram(TintingBody, error);
+    const GLuint plain = buildProgram("", error), tinting = buildProgram("#define TINTING", error);
     return std::unique_ptr<QuadPipeline>(plain && tinting ? new QuadPipeline(plain, tinting) : nullptr);
 }
 
