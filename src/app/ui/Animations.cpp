@@ -30,3 +30,10 @@ AnimationNode* playCentred(Node* host, const AnimationCue& cue, Vec2 centre) {
 void removeOnNextStep(Node* host, int tag) {
     if (Node* child = host->childByTag(tag)) child->run(act::removeSelf());
 }
+
+void removeFinishedOnNextStep(Node* host, int tag) {
+    for (Node* child : host->children()) {
+        const auto* animation = dynamic_cast<AnimationNode*>(child);
+        if (animation && animation->tag() == tag && !animation->isPlaying()) child->run(act::removeSelf());
+    }
+}

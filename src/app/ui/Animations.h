@@ -28,3 +28,5 @@ AnimationNode* playCentred(Node* host, const AnimationCue& cue, Vec2 centre);
 
 /// Removes the host's child of that tag on the next step: what a listener does when a section has ended.
 void removeOnNextStep(Node* host, int tag);
+/// The same where several animations may share the tag: it removes those that have ended.
+void removeFinishedOnNextStep(Node* host, int tag);
