@@ -82,6 +82,7 @@ public:
     // Notices with an OK button.
     static ZRMAlertLayer* createPurchaseSuccess(Listener* listener);
     static ZRMAlertLayer* createPurchaseError(Listener* listener);
+    static ZRMAlertLayer* createOnlineError(int code, Listener* listener);
     static ZRMAlertLayer* createKnifeDetail(Listener* listener, int freeCount, int chargeCount);
     static ZRMAlertLayer* createBossRequireRate(Listener* listener, int requiredRate, int currentRate);
 

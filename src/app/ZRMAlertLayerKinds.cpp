@@ -132,6 +132,12 @@ ZRMAlertLayer* ZRMAlertLayer::createPurchaseError(Listener* listener) {
     return createNotice("message_error", "購入時エラーが発生しました。申し訳ありません。\n", listener);
 }
 
+ZRMAlertLayer* ZRMAlertLayer::createOnlineError(int code, Listener* listener) {
+    const std::string message =
+        localized("message_network_error_online_battle_end") + "(code : " + std::to_string(code) + ")";
+    return create(localized("message_error"), message, ZRMAlertButtonTypeOK, ZRMAlertButtonTypeNone, listener);
+}
+
 ZRMAlertLayer* ZRMAlertLayer::createKnifeDetail(Listener* listener, int freeCount, int chargeCount) {
     const std::string message = fmt::format("魔法のナイフ 所持数内訳\n"
                                             "無料配布分：{}本\n"

@@ -46,18 +46,17 @@ def spokes(start, inner, outer, count=12):
 effect("zrm_f_battle_coin", (200, 200), "coin", 1, layer(
     glow(110, opacity=fade(0, .45, edge=.08)),
     shockwave(0, 90, .3, tint="#ffe45c"),
-    fountain(COIN, 0, spread=85, height=125, count=12, duration=.95, seed=3, scale=.85),
+    fountain(COIN, 0, spread=130, height=105, count=12, duration=.95, seed=3, scale=.85),
     sparkle_burst(0, radius=60, count=8, size=.8),
     twinkles(130, 90, count=4, period=.5, y=45, during=(.25, .85)),
     at=HOLE))
 
 effect("zrm_f_battle_tool_get", (200, 200), "tool_get", 1.25,
        layer(shockwave(0, 80, .3), smoke_burst(0, radius=34, count=6, size=.55, duration=.45), y=-9),
-       layer(rays(170, opacity=fade(.12, 1.05)), glow(120, opacity=fade(.05, 1.1)),
+       layer(rays(170, opacity=fade(.12, 1.05)), glow(120, opacity=fade(.05, 1.1)), sparkle_burst(.22, radius=85),
              layer(slot("zrm_f_battle_tool_get_150x150.png", 75, 75), rotation=shake(.25, .5, 14, 5)),
              layer(cel(76, 32, lettering("GET!", 38, 15, 22, fit=64, fill="gold", rim="#fff")), y=-42, scale=pop(.25),
                    opacity=fade(.25, 1.02, edge=.08)),
-             sparkle_burst(.22, radius=75),
              y=keys((0, -9), (.28, 44, "backOut"), (1, 48), (1.25, -5, "in")),
              scale=keys((0, .15), (.28, 1, "backOut"), (1, 1), (1.25, .6, "in")), opacity=tween(1.15, 1.25, 1, 0)))
 
@@ -130,7 +129,7 @@ def flight_path(time):
     share = (time - DEPARTURE) / (SPARKLE_TIME - DEPARTURE)
     rest = 1 - share
     return (VANISHING_POINT[0] - 190 * rest ** 1.4,
-            VANISHING_POINT[1] + 250 * rest ** 6 - 42 * math.sin(math.pi * share)), .03 + .95 * rest ** 1.6
+            VANISHING_POINT[1] + 250 * rest ** 6 - 42 * math.sin(math.pi * share)), .03 + .95 * rest ** 1.15
 
 
 MOMENTS = [DEPARTURE + (SPARKLE_TIME - DEPARTURE) * step / 30 for step in range(31)]

@@ -2,7 +2,7 @@
 
 from art.cast import barrel
 from art.cast.pen import RED, at, box, flat, line, wash
-from art.kit import balloon, button_picture, digit_atlas, lettering, sparkle
+from art.kit import balloon, button_picture, lettering, sparkle
 from studio import group, picture
 
 ROW = (320, 98)
@@ -34,7 +34,6 @@ picture("zrm_r_taru_bonus_line_over", *ROW, line("M14 14H306M14 84H306", "#FFF",
 picture("zrm_r_taru_bonus_line_title", 170, 44, lettering("LINE BONUS!", 85, 21, 25, fit=156, fill="gold", rim="#fff"))
 picture("zrm_r_battle_bonus_str", 78, 36, lettering("STR+5", 39, 17, 20, fit=66, fill="green", rim="#fff"))
 
-digit_atlas("zrm_r_tools_effect_14_num", 15, 35, "red")
 for side in ("up", "down"):
     balloon_picture("zrm_r_tools_effect_14_pop", side,
                     '<g data-lang="en">', at(-29, 4, barrel.sword(RED), scale=.4, turn=20), "</g>",

@@ -7,8 +7,11 @@ class ZRMAPIError;
 class ZRMAPIRequest;
 class ZRMStageData;
 
-/// The client's own code for `didSockError`. Every other code is the socket's or the server's.
-enum ZRMOnlineBattleErrorCode { ZRMOnlineBattleErrorTimeOut = 900100 };
+/// The client's own error codes. Every other code is the socket's or the server's.
+enum ZRMOnlineBattleErrorCode {
+    ZRMOnlineBattleErrorClosed = 1, ///< what the player is told when the server hangs up
+    ZRMOnlineBattleErrorTimeOut = 900100,
+};
 
 /// Hears about the room and the connection of an online battle: the hub while waiting, then the battle scene.
 class ZRMBattleOnlineManagerDelegate {

@@ -20,6 +20,8 @@ public:
     static constexpr int HoleCount = 2 * rules::HolesPerRow;
     /// The index of the top slice. The body counts down the barrel from 0, and the bottom follows it.
     static constexpr int TopIndex = -1;
+    /// How long a sword takes to go in. What it strikes shows only then.
+    static constexpr float ThrustSeconds = 0.2f;
 
     static ZRMBattleTaruLayer* create() { return make<ZRMBattleTaruLayer>(); }
     bool init() override;
@@ -63,8 +65,6 @@ private:
         // Beside it, where nothing scrolls:
         ZeusTag,
     };
-    /// How long a sword takes to go in. What it strikes shows only then.
-    static constexpr float ThrustSeconds = 0.2f;
 
     static int localHole(const Node* button) { return button->tag() - FirstHoleTag; }
     int holeIndexOf(int local) const { return HoleCount * m_taruNum + local; }
