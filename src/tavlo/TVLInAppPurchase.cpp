@@ -11,6 +11,10 @@ void TVLInAppPurchase::addTransactionObserver(TVLInAppPurchaseManagerDelegate* l
     callActivity("addTransactionObserver");
 }
 
+void TVLInAppPurchase::removeTransactionObserver(const TVLInAppPurchaseManagerDelegate* listener) {
+    if (m_delegate == listener) m_delegate = nullptr;
+}
+
 bool TVLInAppPurchase::canMakePayments() {
     return callActivity<bool>("canMakePayments").value_or(false);
 }

@@ -32,6 +32,8 @@ public:
 
     /// Makes this the one listener. The store holds its results back until there is one.
     static void addTransactionObserver(TVLInAppPurchaseManagerDelegate* listener);
+    /// For a listener's destructor.
+    static void removeTransactionObserver(const TVLInAppPurchaseManagerDelegate* listener);
 
     static bool canMakePayments();
     /// With `replay` nothing is bought: the store's record of the product is reported as if it were new.
