@@ -1,6 +1,6 @@
 #include "shop/PendingPurchase.h"
 
-#include "api/Json.h"
+#include "api/ZRMAPIDelegate.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/UserDefaults.h"
 
@@ -23,5 +23,5 @@ void PendingPurchase::save() const {
 }
 
 bool PendingPurchase::isConfirmedBy(const Json& answer) {
-    return api::isOK(answer) && !answer["tranid"].isNull();
+    return api::isOK(answer) && !answer["tranid"].asString().empty();
 }
