@@ -23,7 +23,8 @@ public:
     ///
     /// Patterns come from string files and from the server, so they never reach printf: any value suits any
     /// placeholder, spare values are ignored, and spare placeholders and stray percent signs stay as they are.
-    template <class... Values> static std::string fill(std::string_view pattern, const Values&... values) {
+    template <class... Values>
+    static std::string fill(std::string_view pattern, const Values&... values) {
         return fillWithTexts(pattern, {toText(values)...});
     }
 
