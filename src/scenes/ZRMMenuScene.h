@@ -1,0 +1,204 @@
+#pragma once
+
+#include "app/ZRMAlertLayer.h"
+#include "app/ui/ServerCaller.h"
+#include "engine/scene/Scene.h"
+#include "scenes/hub/ZRMMenuButtonLayer.h"
+
+// Battles and their results
+
+// Tools and the gacha
+#include "data/ZRMToolManager.h"
+
+// Treasures, the shop and the other menu
+
+// Help and notices
+
+#include <ctime>
+
+class ZRMMenuStatusLayer;
+
+/// The hub, where the player is between battles: one home screen at a time between the status bar and the tab bar. It
+/// listens to everything that it hosts, so the game's flow from screen to screen passes through here. It is built anew
+/// after every battle; `ZRMMenuManager` remembers the screen. Each topic below has its source file in hub/.
+class ZRMMenuScene : public TVLView,
+                     // The map and the start of a battle
+
+                     // Online battles
+
+                     // The dialogs after a battle
+
+                     // The tool box
+                     public ZRMToolManagerAPIDelegate,
+                     // The gacha
+
+                     // The shop and the box extension
+
+                     // The other menu
+
+                     // Help and notices
+
+                     // The hub's own parts
+                     public ZRMMenuButtonLayerDelegate,
+                     public ZRMAlertLayerDelegate {
+public:
+    /// The children's tags, which are their z-orders too.
+    enum Tag {
+        BackTag = 1,
+        ContainerTag = 2,
+        FadeTag = 3,
+        StatusBarTag = 6,
+        TabBarTag = 7,
+        ResultTag = 9,
+        ResultTreasureTag = 10,
+        ResultStageBonusTag = 11,
+        ResultAreaBonusTag = 12,
+        ResultLevelUpTag = 13,
+        ResultNewAreaTag = 14,
+        ResultNewStageTag = 15,
+        ResultToolsTag = 16,
+        ToolDetailTag = 17,
+        NoticePagerTag = 20,
+        NoticeNextArrowTag = 21,
+        NoticeBackArrowTag = 22,
+        HelpBookTag = 23,
+        GlossaryTag = 24,
+        BoxPromptTag = 25,
+        BoxExtendedTag = 26,
+        BoxFullAfterBattleTag = 27,
+        BoxFullAtStageTag = 28,
+        LoginBonusTag = 29,
+        ReLoginTag = 30,
+        OnlineAlertTag = 31,
+        CallAlertTag = 32,
+        /// In the container.
+        HomeScreenTag = 101,
+    };
+
+    /// What an alert is about, which decides what its buttons do.
+    enum Alert {
+        BoxFullAfterBattleAlert = 1,
+        BoxFullAtStageAlert = 2,
+        BattleCallAlert = 3,
+        RoomFullAlert = 4,
+        OnlineErrorAlert = 5,
+        SmithAlert = 6,
+        ReadyAlert = 7,
+        SaleAlert = 8,
+        MaintenanceAlert = 9,
+        ServerErrorAlert = 10,
+        NoConnectionAlert = 11,
+        BoxExtendedAlert = 12,
+        LoginBonusAlert = 13,
+        ReLoginAlert = 14,
+    };
+
+    static Scene* scene();
+    static ZRMMenuScene* create() { return make<ZRMMenuScene>(); }
+    ~ZRMMenuScene() override;
+    bool init() override;
+
+    // The frame and the switch between home screens: ZRMMenuScene.cpp
+
+    ZRMMenuStatusLayer* statusBar() const;
+    ZRMMenuButtonLayer* tabBar() const { return child<ZRMMenuButtonLayer>(TabBarTag); }
+    /// The home screen on show; null when it is no T.
+    template <class T>
+    T* homeScreen() const {
+        return childByTag(ContainerTag)->child<T>(HomeScreenTag);
+    }
+
+    void onMenuButton(ZRMMenuButtonLayer* bar, ZRMMenuType type) override;
+    void onMenuSlide() override;
+    void onMKShop();
+    /// Redraws the status bar, magic knives included.
+    void onMenuStatusUpdate();
+
+    // The tool box's size: hub/ZRMMenuSceneBox.cpp
+
+    void onToolExtend();
+
+private:
+    /// What leaving a screen owes it, and then the switch. False when that screen is on show already.
+    bool leaveFor(ZRMMenuType type);
+    /// The same, noting the screen that is left as the one to come back to.
+    bool goTo(ZRMMenuType type);
+    /// Fades out, builds the screen that `ZRMMenuManager` names, and fades in.
+    void changeMainLayerStart();
+    void changeMainLayer();
+    void changeMainLayerEnd();
+    Node* createHomeScreen(ZRMMenuType type);
+
+    // Alerts: hub/ZRMMenuSceneAlerts.cpp
+
+    void openAlert(ZRMAlertLayer* alert, Alert kind, ZRMAPIRequest* toRetry = nullptr);
+    /// One with an OK button.
+    void showAlert(Alert kind, const std::string& titleKey, const std::string& message);
+    /// For a manager's call that did not end in "OK": the maintenance notice, or the message with retry and title.
+    void showCallProblem(Alert kind, const std::string& messageKey, const CallOutcome& outcome);
+    /// For the hub's own calls, failed or met by maintenance. A refusal is not its business, and gives false.
+    bool showCallFailure(const CallOutcome& outcome);
+    void showAlertMaintenance(const Json& answer);
+    /// Asks for a new login if the server's date has changed.
+    void showAlertReLogin(bool force = false);
+    void onButtonAlert(ZRMAlertLayer* alert, int button) override;
+    void retry(ZRMAPIRequest* request);
+    void restart();
+
+    // Stamina: hub/ZRMMenuSceneStamina.cpp
+
+    void updateStamina() { updateRemainTime(); }
+    void updateRemainTime();
+    void countdownRemainTime();
+    void setRemain(int seconds);
+    void onStaminaRemain();
+    void onStaminaRemainComp(const Json& answer);
+    void incrementRemainStamina();
+    void applyNotificationPermitChange();
+    void updateLocalNotification();
+
+    // What greets the player: hub/ZRMMenuSceneGreetings.cpp
+
+    void greet();
+    static bool checkLoginBonus();
+    void showAlertLoginBonus(bool withSampleValues = false);
+
+    // The tool box's size: hub/ZRMMenuSceneBox.cpp
+
+    /// False, after a warning, while the box holds more tools than it has room for. `kind` is one of the two BoxFulls.
+    bool checkToolBox(Alert kind);
+    void showToolBoxExtendCompAlert();
+
+    // The battle preparation: hub/ZRMMenuSceneReady.cpp
+
+    void didEndReadyTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
+                         ZRMAPIResultType result) override;
+
+    // The map and the start of a battle
+
+    // Online battles
+
+    // The dialogs after a battle
+
+    // The tool box
+
+    // The gacha
+
+    // Treasures
+
+    // The shop
+
+    // The other menu
+
+    // Help
+
+    // State
+
+    ServerCaller m_server{this, {.tag = CallAlertTag, .offerTitle = true}};
+    bool m_menuSlid = false;
+    /// When the stamina countdown last took a step; 0 before the first.
+    std::time_t m_countdownStart = 0;
+    /// How often in a row the server has said that the next point is not due yet.
+    int m_staminaPollCount = 0;
+    bool m_staminaPollInFlight = false;
+};

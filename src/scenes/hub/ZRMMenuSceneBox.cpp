@@ -1,0 +1,39 @@
+// A tool box that is over its size keeps the player from battles, until tools are sold or the box is extended.
+
+#include "scenes/ZRMMenuScene.h"
+
+#include "data/ZRMStatusManager.h"
+
+namespace {
+
+/// The box's size between the two halves of a message, whose keys end in 1 and 2.
+std::string aroundBoxSize(const std::string& key) {
+    return localized(key + '1') + std::to_string(ZRMStatusManager::sharedManager()->gettoolmax()) +
+           localized(key + '2');
+}
+
+} // namespace
+
+bool ZRMMenuScene::checkToolBox(Alert kind) {
+    if (ZRMStatusManager::ableToGoBattle()) return true;
+    showAlert(kind, "message_alert_warning",
+              aroundBoxSize(kind == BoxFullAfterBattleAlert ? "message_alert_toolnum" : "message_alert_toolbox_full"));
+    return false;
+}
+
+void ZRMMenuScene::onToolExtend() {
+    const CallOptions options{.onProblem = [this](const CallOutcome& outcome) { return showCallFailure(outcome); }};
+    const auto getStatusComp = [this](const Json& answer) {
+        ZRMStatusManager::sharedManager()->loadStatus(answer);
+        showToolBoxExtendCompAlert();
+        onMenuStatusUpdate();
+    };
+    const auto onToolExtendComp = [this, getStatusComp, options](const Json&) {
+        m_server.send(api::getStatus, {}, getStatusComp, options);
+    };
+    m_server.send(api::onToolExtend, {}, onToolExtendComp, options);
+}
+
+void ZRMMenuScene::showToolBoxExtendCompAlert() {
+    showAlert(BoxExtendedAlert, "message_alert_complete", aroundBoxSize("message_toolbox_extend"));
+}
