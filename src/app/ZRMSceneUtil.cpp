@@ -17,6 +17,7 @@
 #include "data/ZRMTreasureManager.h"
 #include "engine/core/NotificationCentre.h"
 #include "engine/scene/Director.h"
+#include "scenes/ZRMTopScene.h"
 
 namespace {
 
@@ -65,5 +66,5 @@ void ZRMSceneUtil::changeSceneWithClean(Scene* scene, ZRMSceneUtilChangeSceneAni
 }
 
 Scene* ZRMSceneUtil::createTitleScene() {
-    return Scene::create();
+    return ZRMTopScene::scene();
 }
