@@ -18,8 +18,7 @@ std::string Game::packagePath() {
 Game::Game(const Options& options, bool launchesPrograms)
     : m_activity({options.language, options.dataDirectory, launchesPrograms}),
       m_application(std::make_unique<AppDelegate>()) {
-    // A folder of its own, so that no download can be named like the store's or the server's files.
-    engine::Files::setDirectories(packagePath(), options.dataDirectory + "/game");
+    engine::Files::setDirectories(packagePath(), writablePath(options));
     engine::Files::makeDirectories(engine::Files::writablePath());
     BuildSettings::current().useServer(options.serverUrl);
     Director::shared().viewport().setFrameSize(

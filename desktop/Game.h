@@ -17,6 +17,9 @@ class Game {
 public:
     /// The built assets, beside the program.
     static std::string packagePath();
+    /// The game's own folder in the data directory, so that no download can be named like the store's or the server's
+    /// files.
+    static std::string writablePath(const Options& options) { return options.dataDirectory + "/game"; }
 
     /// The options name a data directory and a server. The driver's game starts no browser or mail program.
     Game(const Options& options, bool launchesPrograms);

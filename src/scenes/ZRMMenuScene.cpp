@@ -1,6 +1,8 @@
 #include "scenes/ZRMMenuScene.h"
 
 #include "app/ZRMSoundUtils.h"
+#include "battle/ZRMBattleManagerHelper.h"
+#include "battle/online/ZRMBattleOnlineManager.h"
 #include "data/ZRMDataRetainer.h"
 #include "engine/core/NotificationCentre.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
@@ -82,6 +84,9 @@ bool ZRMMenuScene::leaveFor(ZRMMenuType type) {
 
     menu()->setNowMenuType(type);
     changeMainLayerStart();
+    if (left == ZRMMenuTypeMap && ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online) {
+        ZRMBattleOnlineManager::sharedManager()->stopOnline();
+    }
     return true;
 }
 

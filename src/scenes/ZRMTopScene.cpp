@@ -125,7 +125,7 @@ void ZRMTopScene::onButtonAlert(ZRMAlertLayer* alert, int index) {
     case ZRMTopSceneAlertTagRefused:
     case ZRMTopSceneAlertTagCannotStart: return ZRMSceneUtil::restart();
     case ZRMTopSceneAlertTagUpdate: // it never closes: this version may not play on
-        return TVLPlatformUtil::openUrl(static_cast<Box<std::string>*>(alert->getUserInfo())->value);
+        return TVLPlatformUtil::openUrl(unbox<std::string>(alert->getUserInfo()));
     case ZRMTopSceneAlertTagPermitPush:
         if (index != ZRMAlertButtonIndexFirst) return alert->refreshPushPermitButtons();
         alert->hideAlertWithAnim();

@@ -1,8 +1,17 @@
 #include "tests/support/Journey.h"
 
+#include "api/ZRMAPI.h"
+#include "app/SaveFiles.h"
+#include "data/ZRMStatusManager.h"
+#include "data/ZRMTreasureManager.h"
 #include "engine/core/Files.h"
+#include "engine/core/MainThread.h"
+#include "engine/scene/Director.h"
+#include "scenes/ZRMMenuScene.h"
 
 #include <fmt/format.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -15,6 +24,62 @@ desktop::Options optionsFromEnvironment() {
     return options;
 }
 
+std::string settingsWithHelpSeen() {
+    std::vector<std::string> entries;
+    for (const char* key : {"zrmmenudefaultplayfirst", "zrmmenudefaultplayready", "zrmmenudefaultplaytool",
+                            "zrmmenudefaultplayonline", "zrmbattledefaultplaybattle"}) {
+        entries.push_back(fmt::format(R"({{"key": "{}", "value": "false"}})", key));
+    }
+    return fmt::format(R"({{"userdefault": [{}]}})", fmt::join(entries, ", "));
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    EXPECT_TRUE(Files::makeDirectories(path.parent_path()) && Files::write(path, bytes)) << path;
+}
+
+/// The game replaces a file by renaming another onto it, so it never writes through one of these links.
+void linkFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path link = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) {
+            std::filesystem::create_directory(link);
+        } else if (!std::filesystem::exists(link)) {
+            std::filesystem::create_symlink(entry.path(), link);
+        }
+    }
+}
+
+ZRMMenuButtonLayerTag tabOf(ZRMMenuType type) {
+    static const std::map<ZRMMenuType, ZRMMenuButtonLayerTag> tabs{
+        {ZRMMenuTypeMap, ZRMMenuButtonLayerTagMap},           {ZRMMenuTypeReady, ZRMMenuButtonLayerTagReady},
+        {ZRMMenuTypeTools, ZRMMenuButtonLayerTagTools},       {ZRMMenuTypeGacha, ZRMMenuButtonLayerTagGacha},
+        {ZRMMenuTypeTreasure, ZRMMenuButtonLayerTagTreasure}, {ZRMMenuTypeOther, ZRMMenuButtonLayerTagOther}};
+    return tabs.at(type);
+}
+
+bool isHubIdle(const ZRMMenuScene* hub) {
+    return hub && !Director::shared().isChangingScene() && !hub->childByTag(ZRMMenuScene::FadeTag) &&
+           ZRMAPI::sharedInstance()->getLoadingCount() == 0 && !Driver::sees("ZRMAPILayer");
+}
+
+std::vector<server::OwnedTool> toolsOfClient() {
+    const ZRMToolManager* box = ZRMToolManager::sharedManager();
+    std::vector<server::OwnedTool> tools;
+    for (int index = 0; const ZRMToolData* tool = box->getSelfToolDataAtIndex(index); ++index) {
+        tools.push_back({tool->id, {tool->toolId, tool->level}, box->getReadyToolIndex(tool)});
+    }
+    std::ranges::sort(tools, {}, &server::OwnedTool::id);
+    return tools;
+}
+
+std::string describe(const std::vector<server::OwnedTool>& tools) {
+    std::string text;
+    for (const server::OwnedTool& each : tools) {
+        text += fmt::format("#{}: tool {}, level {}, slot {}\n", each.id, each.kind.tool, each.kind.level, each.slot);
+    }
+    return text;
+}
+
 } // namespace
 
 Journey::Journey(unsigned seed) : Driver(optionsFromEnvironment(), seed), m_server(*ownServer()) {}
@@ -23,4 +88,79 @@ void Journey::snap(const std::string& name) {
     const char* directory = std::getenv("ZORUMA_SHOTS");
     if (!directory || !Files::makeDirectories(directory)) return;
     shot(fmt::format("{}/{}-{}-{}.png", directory, name, options().language, options().size.width));
+}
+
+std::string Journey::gameFile(std::string_view name) {
+    return fmt::format("{}/{}", desktop::Game::writablePath(options()), name);
+}
+
+void Journey::prepareDevice() {
+    writeFile(gameFile(savefiles::Settings), settingsWithHelpSeen());
+    const bool isDense = options().size.width > static_cast<int>(layout::DesignScreen.width);
+    linkFiles(desktop::Game::packagePath() + (isDense ? "/hd" : "/half"), gameFile(""));
+}
+
+std::string Journey::signUp() {
+    m_loginKey = m_server.registerPlayer("Anne");
+    writeFile(gameFile(savefiles::LoginKey), m_loginKey);
+    return m_loginKey;
+}
+
+void Journey::collectLoginBonus() {
+    HttpClient::shared().send({.url = options().serverUrl + "/api/login.api",
+                               .method = HttpMethod::Post,
+                               .body = "key=" + ZRMAPI::encode(m_loginKey)},
+                              [](const HttpResponse& response) { EXPECT_TRUE(api::isOK(Json::parse(response.body))); });
+    MainThread::waitForWork();
+    MainThread::runPosted();
+}
+
+void Journey::startAtHub(const std::function<void()>& arrange) {
+    quit();
+    if (m_loginKey.empty()) {
+        prepareDevice();
+        signUp();
+        collectLoginBonus(); // now, so that it is not added to what the test arranges
+    }
+    if (arrange) arrange();
+    launch();
+    untilHub();
+    m_server.forgetCalls();
+}
+
+ZRMMenuScene* Journey::hub() {
+    return Director::shared().runningScene()->child<ZRMMenuScene>(0);
+}
+
+void Journey::untilHub() {
+    until([] { return isHubIdle(hub()); }, "the hub");
+    if (hub()->childByTag(ZRMMenuScene::LoginBonusTag)) {
+        tap(ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeOK));
+        until([] { return !hub()->childByTag(ZRMMenuScene::LoginBonusTag); }, "the login bonus to go");
+    }
+}
+
+void Journey::openTab(ZRMMenuType type) {
+    until([] { return isHubIdle(hub()); }, "the hub");
+    tap(hub()->tabBar()->childByTag(tabOf(type)));
+    if (ZRMMenuManager::sharedManager()->getNowMenuType() != type) throw DriveError("The tab took no tap");
+    until([] { return isHubIdle(hub()); }, "the tab's screen");
+}
+
+void Journey::expectClientAndServerAgree() {
+    const server::PlayerState player = m_server.player();
+    const ZRMStatusManager* status = ZRMStatusManager::sharedManager();
+    EXPECT_EQ(status->getKP(), player.kp);
+    EXPECT_EQ(static_cast<std::int64_t>(status->getexp()), player.exp);
+    EXPECT_EQ(status->getMagicKnifeCount(), player.knives);
+    EXPECT_EQ(status->getstamina(), player.stamina);
+    EXPECT_EQ(status->gettoolmax(), player.toolMax);
+    EXPECT_EQ(describe(toolsOfClient()), describe(player.tools));
+
+    const ZRMTreasureManager* collection = ZRMTreasureManager::sharedManager();
+    EXPECT_EQ(collection->getHaveTreasureCount(), std::ssize(player.treasures));
+    for (const auto& [id, count] : player.treasures) {
+        const ZRMTreasureData* treasure = collection->getTreasureData(id);
+        EXPECT_EQ(treasure ? treasure->count : 0, count) << "treasure " << id;
+    }
 }

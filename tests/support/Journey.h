@@ -1,10 +1,13 @@
 #pragma once
 
+#include "data/ZRMMenuManager.h"
 #include "server/TestAccess.h"
 #include "tavlo/Prelude.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>
+
+class ZRMMenuScene;
 
 /// The fixture of the journeys: a driver with a server of its own, and the back door into that server. The game is not
 /// running yet, so that a test can arrange things first.
@@ -16,6 +19,26 @@ protected:
     explicit Journey(unsigned seed = 1);
 
     server::TestAccess& server() { return m_server; }
+
+    /// Launches the game for a returning player and waits until the hub is ready for a tap, with nothing over it. The
+    /// player, "Anne", has had today's login bonus and has seen every first-use help. `arrange` runs before the launch,
+    /// when `server()` knows the account. Calling it again starts the game anew for the same player.
+    void startAtHub(const std::function<void()>& arrange = {});
+    /// The two halves of what `startAtHub` prepares, for a journey that launches by itself: a device that has its
+    /// resources and has shown its help, and an account whose login key is on that device.
+    void prepareDevice();
+    std::string signUp();
+    /// Waits for the hub, after a restart or a battle, and closes whatever greets the player there.
+    void untilHub();
+    /// Taps the tab and waits for the end of the fade.
+    void openTab(ZRMMenuType type);
+    static ZRMMenuScene* hub();
+
+    /// KP, experience, knives, stamina, the tool box with its ready slots, and the treasures.
+    void expectClientAndServerAgree();
+
+    /// A file among the game's own, such as `savefiles::LoginKey`.
+    std::string gameFile(std::string_view name);
 
     /// Takes a screenshot when somebody wants to look.
     void snap(const std::string& name);
@@ -37,5 +60,8 @@ protected:
     }
 
 private:
+    void collectLoginBonus();
+
     server::TestAccess m_server;
+    std::string m_loginKey;
 };

@@ -12,8 +12,8 @@ namespace {
 
 /// No value when the key cannot be read.
 std::optional<std::string> readKey(bool (*read)(std::span<char>)) {
-    char buffer[ZRMStatusManager::LoginKeyBufferSize] = {};
-    return read(buffer) ? std::optional<std::string>(buffer) : std::nullopt;
+    std::array<char, ZRMStatusManager::LoginKeyBufferSize> buffer{};
+    return read(buffer) ? std::optional<std::string>(buffer.data()) : std::nullopt;
 }
 
 /// Whether the key can be read back from its file and sent in a header line.
