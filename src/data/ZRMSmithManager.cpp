@@ -41,6 +41,7 @@ void ZRMSmithManager::smithSelectTools(ZRMSmithManagerAPIDelegate* listener, ZRM
                                        ZRMToolData* material) {
     m_smithLastSelect = recipe;
     m_baseLastSelect = base;
+    m_baseLevelBefore = base ? base->level : 0;
     m_mateLastSelect = material;
 
     // What is missing goes as 0: the server refuses, and the caller, waiting

@@ -38,6 +38,8 @@ public:
     /// The tools of the last call stay alive here after they have left the box.
     ZRMToolData* getBaseLastSelect() const { return m_baseLastSelect; }
     ZRMToolData* getMateLastSelect() const { return m_mateLastSelect; }
+    /// The level at which the base went to the smith.
+    int getBaseLevelBefore() const { return m_baseLevelBefore; }
 
 private:
     void apiDidFinish(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root, ZRMAPIResultType result) override;
@@ -47,4 +49,5 @@ private:
     Ref<ZRMSmithData> m_smithLastSelect;
     Ref<ZRMToolData> m_baseLastSelect;
     Ref<ZRMToolData> m_mateLastSelect;
+    int m_baseLevelBefore = 0;
 };

@@ -48,8 +48,9 @@ for _number in range(1, _MAX_TOOLS_PER_SALE + 1):
 # The row. Its texts are white.
 _ROW = (plate(ROW_WIDTH, ROW_HEIGHT, "darkwood", 8, "wood")
         + group(inset(ROW_WIDTH - 60, 20, 5, "#35200F"), x=55, y=26))
+_PLUS = element("path", d="M21 13v16M13 21h16", stroke="var(--wood)", stroke_width=4.5)
 picture("zrm_r_tool_common_back_s", ROW_WIDTH, ROW_HEIGHT, _ROW,
-        group(inset(42, 42, 6, "#35200F"), icon("compass-rose.svg", 21, 21, 34, material="wood", opacity=.45), x=7, y=5))
+        group(inset(42, 42, 6, "#35200F"), _PLUS, x=7, y=5))
 picture("zrm_r_tool_common_back_s_over", ROW_WIDTH, ROW_HEIGHT,
         rect(.8, .8, ROW_WIDTH - 1.6, ROW_HEIGHT - 1.6, 8, "#FFF8E4", opacity=.38))
 picture("zrm_r_tool_common_back_s_close", 32, 38,

@@ -60,13 +60,13 @@ TVLButtonView* touchSink(Size size) {
     return sink;
 }
 
-TVLView* commentBalloon(const std::string& text, Color color) {
+TVLView* commentBalloon(const std::string& text, Color color, float fontSize) {
     enum Tag { Balloon = 1, Text };
 
     TVLView* holder = emptyView();
     const Size size = addTo(holder, fileSprite("zrm_r_tool_common_balloon.png"), Balloon)->size();
     const TextStyle style{.box = {size.width - 10, size.height * 2 / 3}, .color = color};
-    addTo(holder, messageLabel(text, 14, style), Text, {5, size.height / 6 - 2});
+    addTo(holder, messageLabel(text, fontSize, style), Text, {5, size.height / 6 - 2});
     return holder;
 }
 

@@ -76,7 +76,7 @@ TVLView* pictureView(const std::string& file, int pictureTag);
 /// An invisible area that keeps touches from what lies under it.
 TVLButtonView* touchSink(Size size = windowSize());
 /// A speech balloon with the text, centred on the origin of a view of no size.
-TVLView* commentBalloon(const std::string& text, Color color);
+TVLView* commentBalloon(const std::string& text, Color color, float fontSize = 14);
 
 // Texts
 

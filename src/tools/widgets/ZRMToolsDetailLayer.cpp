@@ -100,7 +100,7 @@ std::string ZRMToolsDetailLayer::getButtonFileName(ButtonType type) {
 }
 
 void ZRMToolsDetailLayer::addComment(const std::string& text, Color color) {
-    addToPanel(commentBalloon(text, color), Balloon, {panelCentre().x, panelSize().height + 10});
+    addBalloon(commentBalloon(text, color), Balloon);
 }
 
 void ZRMToolsDetailLayer::hideWithAnim(Node* runner, const Action& then) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/PopupFrame.h"
 #include "data/ZRMToolData.h"
+#include "tools/widgets/ToolPopup.h"
 
 class ZRMToolsDetailLayer;
 
@@ -18,7 +18,7 @@ protected:
 
 /// The popup that shows one tool in full: its large picture, rarity, level, STR and description, and up to two buttons
 /// for what can be done with it. It only reports them; whoever opened it closes it.
-class ZRMToolsDetailLayer : public PopupFrame {
+class ZRMToolsDetailLayer : public ToolPopup {
 public:
     using ButtonType = ZRMToolsDetailButtontype;
 
@@ -27,7 +27,7 @@ public:
                                        ButtonType second = ButtonType::None) {
         return make<ZRMToolsDetailLayer>(tool, first, second);
     }
-    using PopupFrame::init;
+    using ToolPopup::init;
     bool init(ZRMToolData* tool, ButtonType first, ButtonType second);
 
     void setDelegate(ZRMToolsDetailLayerDelegate* delegate) { m_delegate = delegate; }
@@ -36,7 +36,7 @@ public:
     /// Puts a speech balloon on the panel's top edge.
     void addComment(const std::string& text, Color color);
 
-    using PopupFrame::hideWithAnim;
+    using ToolPopup::hideWithAnim;
     /// Closes, and has `runner` run the action once the popup has gone.
     void hideWithAnim(Node* runner, const Action& then);
 

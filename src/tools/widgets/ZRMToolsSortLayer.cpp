@@ -26,11 +26,9 @@ constexpr std::array Orders{
 
 bool ZRMToolsSortLayer::init() {
     initWithPanel("zrm_r_common_detail_back.png", {.backTag = Back});
-    const Vec2 middle = panelCentre();
-    addToPanel(commentBalloon(localized("message_choose_sort"), Color::Black), Balloon,
-               {middle.x, panelSize().height + 10});
+    addBalloon(commentBalloon(localized("message_choose_sort"), Color::Black), Balloon);
 
-    Vec2 foot = middle + Vec2{0, 80};
+    Vec2 foot = panelCentre() + Vec2{0, 80};
     for (int tag = FirstOrder; const Order& order : Orders) {
         foot.y -= addToPanel(localizedButton(order.choiceKey), tag++, foot, Anchor::Bottom)->height() + 17;
     }

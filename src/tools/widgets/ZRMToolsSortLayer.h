@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/PopupFrame.h"
 #include "data/ZRMToolsSortType.h"
+#include "tools/widgets/ToolPopup.h"
 
 class ZRMToolsSortLayer;
 
@@ -15,7 +15,7 @@ protected:
 };
 
 /// The popup that asks in which order to show the tool box. Its listener closes it and applies the order.
-class ZRMToolsSortLayer : public PopupFrame {
+class ZRMToolsSortLayer : public ToolPopup {
 public:
     static ZRMToolsSortLayer* create() { return make<ZRMToolsSortLayer>(); }
     bool init() override;
