@@ -5,6 +5,7 @@
 #include "battle/online/ZRMBattleOnlineManager.h"
 #include "data/ZRMDataRetainer.h"
 #include "engine/core/NotificationCentre.h"
+#include "map/ready/ZRMReadyLayer.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
 
 namespace {
@@ -117,9 +118,9 @@ Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
     switch (type) {
     case ZRMMenuTypeMap: break;
 
-    case ZRMMenuTypeReady: break;
+    case ZRMMenuTypeReady: return ZRMReadyLayer::create();
 
-    case ZRMMenuTypeTools: break;
+    case ZRMMenuTypeTools: return createToolBox();
 
     case ZRMMenuTypeTreasure: break;
     case ZRMMenuTypeTreasureCategory: break;

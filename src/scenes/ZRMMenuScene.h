@@ -8,7 +8,9 @@
 // Battles and their results
 
 // Tools and the gacha
+#include "data/ZRMSmithManager.h"
 #include "data/ZRMToolManager.h"
+#include "tools/box/ZRMToolsLayerDelegate.h"
 
 // Treasures, the shop and the other menu
 
@@ -29,6 +31,8 @@ class ZRMMenuScene : public TVLView,
                      // The dialogs after a battle
 
                      // The tool box
+                     public ZRMToolsLayerDelegate,
+                     public ZRMSmithManagerAPIDelegate,
                      public ZRMToolManagerAPIDelegate,
                      // The gacha
 
@@ -180,7 +184,15 @@ private:
 
     // The dialogs after a battle
 
-    // The tool box
+    // The tool box: hub/ZRMMenuSceneTools.cpp
+
+    Node* createToolBox();
+    void onEventToolsSmithStart(ZRMSmithData* smith) override;
+    void onEventToolsSaleStart() override;
+    void didEndSmithSelectTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
+                               ZRMAPIResultType result) override;
+    void didEndSaleTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root, ZRMAPIResultType result) override;
+    static void playSale();
 
     // The gacha
 
