@@ -13,6 +13,7 @@ Server::Parts::Parts(const Options& options, const Record& worldFiles)
       database(options.dataDirectory), clock(options.time), dice(options.seed.value_or(std::random_device{}())),
       site(services, catalogues, options.packageDirectory),
       listener(options.listen, {.http = [this](const HttpRequest& request) { return respond(request); },
+                                .battle = &lobby,
                                 .tick =
                                     [this] {
                                         if (!clock.isSet()) clock.runDueTimers();

@@ -6,6 +6,7 @@
 #include "server/Services.h"
 #include "server/Site.h"
 #include "server/accounts/Database.h"
+#include "server/battle/Lobby.h"
 #include "server/net/Listener.h"
 #include "server/world/Catalogue.h"
 #include "server/world/World.h"
@@ -24,6 +25,7 @@ struct Server::Parts {
     Clock clock;
     Dice dice;
     Services services{world, database, clock, dice};
+    Lobby lobby{services};
     Site site;
     /// Answers every HTTP request; a `TestAccess` puts itself between this and
     /// the site.

@@ -217,6 +217,10 @@ void TestAccess::forceGachaRarity(int rarity) {
     onServerThread([&] { m_server.m_parts->dice.loaded.gachaRarity = rarity; });
 }
 
+void TestAccess::limitRooms(std::size_t limit) {
+    onServerThread([&] { m_server.m_parts->lobby.setRoomLimit(limit); });
+}
+
 void TestAccess::forceTreasure(int treasure) {
     onServerThread([&] { m_server.m_parts->dice.loaded.treasure = treasure; });
 }

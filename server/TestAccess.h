@@ -109,6 +109,8 @@ public:
     void forceGachaRarity(int rarity);
     /// The treasure of the next normal or event battle.
     void forceTreasure(int treasure);
+    /// How many online rooms there can be; with 0 everybody is told that the room is full.
+    void limitRooms(std::size_t limit);
 
 private:
     struct Tap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 /// The prices and paces of the economy that are not part of the world's data.
 namespace server::tuning {
@@ -23,6 +24,17 @@ struct GachaOdds {
     int percent;
 };
 inline constexpr std::array<GachaOdds, 3> Gacha{GachaOdds{1, 60}, GachaOdds{2, 30}, GachaOdds{3, 10}};
+
+// Online battles. One win is enough for the next displayed rank.
+constexpr int RateForWinning = 10;
+constexpr int RatePerPersonBeaten = 5;
+constexpr int RateForLosing = 2;
+constexpr int MostRooms = 64;
+constexpr std::chrono::seconds WaitForPlayers{8};
+/// For the waiting room to show a newcomer before the next rival comes or the battle begins.
+constexpr std::chrono::milliseconds PauseAfterJoining{800};
+/// The game pings every five seconds.
+constexpr std::chrono::seconds LongestSilence{30};
 
 constexpr int staminaMax(int level) {
     return 29 + level;
