@@ -1,0 +1,265 @@
+#include "api/ZRMAPI.h"
+#include "data/ZRMStatusManager.h"
+#include "scenes/ZRMMenuScene.h"
+#include "shop/PendingPurchase.h"
+#include "shop/ZRMMapChargingItemListLayer.h"
+#include "tests/support/Journey.h"
+
+using server::Fault;
+
+namespace {
+
+constexpr const char* Check = "chkChargingItemSelection.api";
+constexpr const char* Report = "onChargingSelection.api";
+constexpr const char* Reload = "getStatus.api";
+constexpr int KnivesBefore = 41;
+constexpr int PackIndex = 1;
+constexpr int KnivesInPack = 6;
+
+using Shop = ZRMMapChargingItemListLayer;
+
+class ShopJourney : public Journey {
+protected:
+    void SetUp() override {
+        startAtHub([this] { server().setKnives(KnivesBefore); });
+        openShop();
+    }
+
+    desktop::SandboxStore& store() { return game().activity().store(); }
+
+    void openShop() {
+        hub()->onMKShop();
+        until("ZRMMapChargingItemListLayer");
+        untilHub();
+    }
+
+    void choosePack() {
+        for (auto* row : findAll<ZRMChargingItemCellLayer>()) {
+            if (row->getIndex() == PackIndex) tap(row->children().back().get());
+        }
+        until("ZRMChargingItemConfirmLayer");
+    }
+
+    void askToBuy() {
+        choosePack();
+        tap("zrm_r_mkshop_charge_use_button");
+    }
+
+    /// The platform's dialogs lie above the loading overlay, under which a tap by name would wait for ever.
+    void tapInDialog(const std::string& label) {
+        until(label);
+        wait(0.5f);
+        tap(lookFor(label).back().node);
+    }
+
+    void answerStore(bool pay) {
+        const bool japanese = options().language == "ja";
+        tapInDialog(pay ? (japanese ? "購入する" : "Buy") : (japanese ? "やめる" : "Not now"));
+    }
+
+    void buy() {
+        askToBuy();
+        answerStore(true);
+    }
+
+    /// Waits for an alert, checks that nothing else is in the player's way, and gives its number.
+    int nextAlert() {
+        until("ZRMAlertLayer");
+        wait(1);
+        EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
+        EXPECT_FALSE(sees("ZRMChargingItemConfirmLayer"));
+        return find<ZRMAlertLayer>()->getAlertTag();
+    }
+
+    void closeAlert(ZRMAlertButtonType button = ZRMAlertButtonTypeOK) {
+        const Ref<Node> alert = find<ZRMAlertLayer>();
+        tap(ZRMAlertLayer::getButtonName(button));
+        until([&] { return !alert->parent(); }, "the alert to go");
+    }
+
+    void expectOutcome(Shop::AlertTag outcome) {
+        EXPECT_EQ(nextAlert(), outcome);
+        closeAlert();
+    }
+
+    /// On the server, in the game's data and in the status bar.
+    void expectKnives(int count) {
+        EXPECT_EQ(server().player().knives, count);
+        EXPECT_EQ(ZRMStatusManager::sharedManager()->getMagicKnifeCount(), count);
+        EXPECT_TRUE(sees(std::to_string(count)));
+    }
+
+    void restartGame() {
+        launch();
+        untilHub();
+        wait(0.5f);
+    }
+
+    void expectSettledAfterRestart(int knives) {
+        restartGame();
+        expectKnives(knives);
+        EXPECT_FALSE(PendingPurchase::load().exists());
+    }
+};
+
+TEST_F(ShopJourney, APackIsBoughtAndTheWayBackLeadsToTheScreenBefore) {
+    openTab(ZRMMenuTypeTreasure);
+    openShop();
+    snap("shop");
+    choosePack();
+    tap("zrm_r_ready_charge_use_bottun_2");
+    untilGone("ZRMChargingItemConfirmLayer");
+    EXPECT_EQ(server().callCount(Check), 0);
+
+    choosePack();
+    wait(0.5f);
+    snap("shop-confirm");
+    tap("zrm_r_mkshop_charge_use_button");
+    wait(1);
+    snap("shop-store");
+    answerStore(true);
+    EXPECT_EQ(nextAlert(), Shop::SuccessAlert);
+    snap("shop-bought");
+    closeAlert();
+    expectKnives(KnivesBefore + KnivesInPack);
+    EXPECT_FALSE(PendingPurchase::load().exists());
+
+    tap("zrm_r_common_btn_return");
+    until("ZRMTreasureLayer");
+}
+
+TEST_F(ShopJourney, AnUnconfirmedPurchaseBlocksBuyingButNeverTheStart) {
+    server().failAlways(Report, Fault::Refused);
+    buy();
+    expectOutcome(Shop::FailureAlert);
+
+    restartGame();
+    EXPECT_EQ(server().callCount(Report), 2);
+    server().forgetCalls();
+    openShop();
+    askToBuy();
+    expectOutcome(Shop::FailureAlert);
+    EXPECT_EQ(server().callCount(Check), 0);
+
+    server().stopFailing();
+    expectSettledAfterRestart(KnivesBefore + KnivesInPack);
+    openShop();
+    buy();
+    expectOutcome(Shop::SuccessAlert);
+    expectKnives(KnivesBefore + 2 * KnivesInPack);
+}
+
+TEST_F(ShopJourney, AStoreThatAnswersWithReceiptsExplainsOnlySomeOfItsFailures) {
+    const std::pair<int, const char*> cases[] = {{1000, nullptr},
+                                                 {1001, "購入に失敗しました。購入を中止します。[error:1001]"},
+                                                 {1002, nullptr},
+                                                 {1008, nullptr},
+                                                 {1009, "復元できるアイテムが見つかりませんでした。"}};
+    for (const auto& [code, message] : cases) {
+        ZRMInAppPurchaseManager::getInstance()->didEndFailed(code);
+        wait(0.5f);
+        ASSERT_EQ(sees(message ? message : "OK"), message != nullptr) << code;
+        if (message) tapInDialog("OK");
+        wait(0.5f);
+    }
+}
+
+class BrokenPurchase;
+
+/// One step of a purchase that goes wrong, played up to the moment when the player has the screen again.
+struct Breakdown {
+    const char* name;
+    bool storeTookTheOrder;
+    void (*play)(BrokenPurchase&);
+};
+
+class BrokenPurchase : public ShopJourney, public testing::WithParamInterface<Breakdown> {
+public:
+    static std::vector<Breakdown> all() {
+        return {{"Check", false, [](BrokenPurchase& game) { game.failCheckInEveryWay(); }},
+                {"Store", false, [](BrokenPurchase& game) { game.failStoreInEveryWay(); }},
+                {"ReportUnsent", true, failReport<Fault::NoConnection>},
+                {"ReportAnswerLost", true, failReport<Fault::LostAnswer>},
+                {"ReportRefused", true, failReport<Fault::Refused>},
+                {"ReportInMaintenance", true, failReport<Fault::Maintenance>},
+                {"ReportOfUnknownStatus", true, failReport<Fault::UnknownStatus>},
+                {"ReportWithoutTransaction", true, failReport<Fault::WrongShape>},
+                {"Reload", true, [](BrokenPurchase& game) { game.failReloadInEveryWay(); }},
+                {"KilledBeforeTheStoreAnswers", true, [](BrokenPurchase& game) { game.stopAfterPaying(); }},
+                {"KilledBeforeTheServerAnswers", true, [](BrokenPurchase& game) { game.stopWhileReporting(); }}};
+    }
+
+private:
+    void failCheckInEveryWay() {
+        for (const Fault fault : server::AllFaults) {
+            if (fault == Fault::WrongShape) continue; // "OK" is all that the answer ever holds
+            server().failOnce(Check, fault);
+            askToBuy();
+            expectOutcome(Shop::FailureAlert);
+        }
+    }
+
+    void failStoreInEveryWay() {
+        askToBuy();
+        answerStore(false);
+        expectOutcome(Shop::FailureAlert);
+
+        store().failNextOrder(-1001);
+        buy();
+        until("購入に失敗しました。購入を中止します。[error:-1001]");
+        tapInDialog("OK");
+        expectOutcome(Shop::FailureAlert);
+
+        store().setOpen(false);
+        askToBuy();
+        until("アイテム購入ができません。");
+        tapInDialog("OK");
+        expectOutcome(Shop::FailureAlert);
+    }
+
+    template <Fault fault>
+    static void failReport(BrokenPurchase& game) {
+        game.server().failOnce(Report, fault);
+        game.buy();
+        game.expectOutcome(Shop::FailureAlert);
+        EXPECT_TRUE(PendingPurchase::load().exists());
+    }
+
+    void failReloadInEveryWay() {
+        server().failOnce(Reload, Fault::NoConnection);
+        buy();
+        for (const Fault next : {Fault::Refused, Fault::Maintenance, Fault::UnknownStatus, Fault::Garbage}) {
+            nextAlert();
+            server().failOnce(Reload, next);
+            closeAlert(ZRMAlertButtonTypeRetry);
+        }
+        nextAlert();
+        closeAlert(ZRMAlertButtonTypeRetry);
+        expectOutcome(Shop::SuccessAlert);
+        expectKnives(KnivesBefore + KnivesInPack);
+    }
+
+    void stopAfterPaying() {
+        store().holdAnswers(true);
+        buy();
+        wait(1);
+        EXPECT_EQ(server().callCount(Report), 0);
+    }
+
+    void stopWhileReporting() {
+        stopAfterPaying();
+        store().holdAnswers(false);
+        store().update();
+        EXPECT_TRUE(PendingPurchase::load().exists());
+    }
+};
+
+TEST_P(BrokenPurchase, CreditsTheKnivesOnceIfTheStoreTookTheOrder) {
+    GetParam().play(*this);
+    expectSettledAfterRestart(KnivesBefore + (GetParam().storeTookTheOrder ? KnivesInPack : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, BrokenPurchase, testing::ValuesIn(BrokenPurchase::all()),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
