@@ -6,6 +6,7 @@
 #include "data/ZRMDataRetainer.h"
 #include "engine/core/NotificationCentre.h"
 #include "map/ready/ZRMReadyLayer.h"
+#include "menus/treasure/ZRMTreasureLayer.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
 
 namespace {
@@ -122,15 +123,15 @@ Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
 
     case ZRMMenuTypeTools: return createToolBox();
 
-    case ZRMMenuTypeTreasure: break;
-    case ZRMMenuTypeTreasureCategory: break;
+    case ZRMMenuTypeTreasure: return ZRMTreasureLayer::create();
+    case ZRMMenuTypeTreasureCategory: return createTreasureCategoryScreen();
 
     case ZRMMenuTypeOther: break;
     case ZRMMenuTypeOperater: break;
 
     case ZRMMenuTypeGacha: break;
 
-    case ZRMMenuTypeShop: break;
+    case ZRMMenuTypeShop: return createShop();
     }
     return nullptr;
 }

@@ -13,6 +13,8 @@
 #include "tools/box/ZRMToolsLayerDelegate.h"
 
 // Treasures, the shop and the other menu
+#include "shop/ZRMKnifeRecommendLayerForTBox.h"
+#include "shop/ZRMMapChargingItemListLayer.h"
 
 // Help and notices
 
@@ -37,6 +39,8 @@ class ZRMMenuScene : public TVLView,
                      // The gacha
 
                      // The shop and the box extension
+                     public ZRMMapChargingItemListLayerDelegate,
+                     public ZRMKnifeRecommendLayerForTBoxDelegate,
 
                      // The other menu
 
@@ -171,6 +175,8 @@ private:
 
     /// False, after a warning, while the box holds more tools than it has room for. `kind` is one of the two BoxFulls.
     bool checkToolBox(Alert kind);
+    void showKnifeRecommendForTBoxExtends();
+    void onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, ZRMKnifeRecommendEventType event) override;
     void showToolBoxExtendCompAlert();
 
     // The battle preparation: hub/ZRMMenuSceneReady.cpp
@@ -196,9 +202,13 @@ private:
 
     // The gacha
 
-    // Treasures
+    // Treasures and the shop: hub/ZRMMenuSceneShop.cpp
 
-    // The shop
+    /// Opens on the category that `ZRMMenuManager` names, and turns the menu type into the plain collection's.
+    static Node* createTreasureCategoryScreen();
+    Node* createShop();
+    void onEventChargingItemListLayer(ZRMMapChargingItemListLayer* shop, ZRMMapChargingItemListLayerEvent event,
+                                      ZRMMenuType returnType) override;
 
     // The other menu
 

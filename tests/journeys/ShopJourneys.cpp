@@ -164,6 +164,27 @@ TEST_F(ShopJourney, AStoreThatAnswersWithReceiptsExplainsOnlySomeOfItsFailures) 
     }
 }
 
+TEST_F(ShopJourney, TheWarningOfAFullBoxLeadsToItsExtensionOrToTheBox) {
+    const auto choose = [this](const std::string& button) {
+        ZRMAlertLayer::create("", "", ZRMAlertButtonTypeOK, ZRMAlertButtonTypeNone, hub())
+            ->open(hub(), ZRMMenuScene::BoxFullAtStageTag, ZRMMenuScene::BoxFullAtStageAlert);
+        closeAlert();
+        wait(0.5f);
+        snap("box-prompt");
+        tap(button);
+        untilGone("ZRMKnifeRecommendLayerForTBox");
+    };
+    const int sizeBefore = server().player().toolMax;
+    choose("zrm_r_tools_charge_use_bottun");
+    EXPECT_EQ(nextAlert(), ZRMMenuScene::BoxExtendedAlert);
+    closeAlert();
+    EXPECT_GT(server().player().toolMax, sizeBefore);
+    expectClientAndServerAgree();
+
+    choose("zrm_r_tools_charge_toolbox_bottun");
+    EXPECT_EQ(ZRMMenuManager::sharedManager()->getNowMenuType(), ZRMMenuTypeTools);
+}
+
 class BrokenPurchase;
 
 /// One step of a purchase that goes wrong, played up to the moment when the player has the screen again.

@@ -71,7 +71,7 @@ void ZRMMenuScene::showAlertReLogin(bool force) {
 void ZRMMenuScene::onButtonAlert(ZRMAlertLayer* alert, int button) {
     switch (static_cast<Alert>(alert->getAlertTag())) {
     case BoxFullAfterBattleAlert:
-    case BoxFullAtStageAlert: alert->hideAlertWithAnim(); break;
+    case BoxFullAtStageAlert: alert->hideAlertWithAnim(); return showKnifeRecommendForTBoxExtends();
     case BattleCallAlert:
     case SmithAlert:
     case ReadyAlert:

@@ -21,6 +21,23 @@ bool ZRMMenuScene::checkToolBox(Alert kind) {
     return false;
 }
 
+void ZRMMenuScene::showKnifeRecommendForTBoxExtends() {
+    auto* prompt = ZRMKnifeRecommendLayerForTBox::create();
+    prompt->setDelegate(this);
+    prompt->open(this, BoxPromptTag);
+}
+
+void ZRMMenuScene::onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, ZRMKnifeRecommendEventType event) {
+    prompt->closeWithAnim();
+    switch (event) {
+    case ZRMKnifeRecommendEventType::Close: return showAlertReLogin();
+    case ZRMKnifeRecommendEventType::ToolBox:
+        ZRMMenuManager::sharedManager()->setNowMenuType(ZRMMenuTypeTools);
+        return changeMainLayerStart();
+    case ZRMKnifeRecommendEventType::Extend: return onToolExtend();
+    }
+}
+
 void ZRMMenuScene::onToolExtend() {
     const CallOptions options{.onProblem = [this](const CallOutcome& outcome) { return showCallFailure(outcome); }};
     const auto getStatusComp = [this](const Json& answer) {

@@ -86,6 +86,11 @@ void ZRMMenuStatusLayer::updateMagicKnifeNum(std::int64_t count) {
     setNumber(MagicKnives, TVLStringUtil::moneyFormat(count));
 }
 
+void ZRMMenuStatusLayer::refresh() {
+    update();
+    displayMagicKnifeNum(ZRMStatusManager::sharedManager()->getMagicKnifeCount());
+}
+
 void ZRMMenuStatusLayer::changeKP(int delta) {
     update();
     if (delta == 0) return;

@@ -22,7 +22,7 @@ public:
     void updateStamina(int stamina, int minutes, int seconds);
     void updateMagicKnifeNum(std::int64_t count);
 
-    void refresh() override { update(); }
+    void refresh() override;
     void changeKP(int delta) override;
 
     static std::string getLevelMeterFileName();

@@ -14,8 +14,8 @@
 #include "data/ZRMStageOnlineManager.h"
 #include "data/ZRMToolManager.h"
 #include "data/ZRMTreasureManager.h"
-#include "engine/core/UserDefaults.h"
-#include "tavlo/TVLInAppPurchase.h"
+#include "shop/PendingPurchase.h"
+#include "shop/ZRMInAppPurchaseManager.h"
 
 namespace {
 
@@ -91,21 +91,22 @@ void ZRMTopScene::loadData(std::size_t step) {
 }
 
 void ZRMTopScene::checkPurchase() {
-    const std::string data = UserDefaults::getString("gplay_purchase_data");
-    const std::string signature = UserDefaults::getString("gplay_purchase_signature");
-    if (!data.empty() || !signature.empty()) return onChargingSelection("", data, signature);
+    const PendingPurchase pending = PendingPurchase::load();
+    if (pending.exists()) return onChargingSelection("", pending.data, pending.signature);
+    ZRMInAppPurchaseManager::getInstance()->addTransactionObserver();
     toMenuScene();
 }
 
 void ZRMTopScene::onChargingSelection(const std::string& receipt, const std::string& data,
                                       const std::string& signature) {
-    // A refusal must not lock the player out. The record stays, and is reported again at the next start.
-    send(
-        api::onChargingSelection, {{"receipt", receipt}, {"data", data}, {"signature", signature}},
-        [this](const Json& answer) { onChargingSelectionComp(answer); }, [this](const Json&) { toMenuScene(); });
+    const auto onAnswer = [this](const Json& answer) { onChargingSelectionComp(answer); };
+    send(api::onChargingSelection, {{"receipt", receipt}, {"data", data}, {"signature", signature}}, onAnswer,
+         onAnswer);
 }
 
 void ZRMTopScene::onChargingSelectionComp(const Json& answer) {
-    TVLInAppPurchase::completeTransaction(answer["tranid"].asString());
+    ZRMInAppPurchaseManager::getInstance()->addTransactionObserver();
+    // A refusal must not lock the player out. The record stays, and is reported again at the next start.
+    if (PendingPurchase::isConfirmedBy(answer)) TVLInAppPurchase::completeTransaction(answer["tranid"].asString());
     toMenuScene();
 }
