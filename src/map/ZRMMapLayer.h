@@ -12,6 +12,7 @@
 #include "map/popups/ZRMMapStaminaRecoverConfirmLayer.h"
 #include "tavlo/TVLDialog.h"
 #include "tavlo/TVLScrollView.h"
+#include "tools/widgets/ZRMToolsDetailLayer.h"
 
 enum class ZRMMapLayerShowType { Overview = 0, Area = 1 };
 
@@ -27,6 +28,7 @@ class ZRMMapLayer : public ScreenView,
                     public ZRMMapStageOnlineDetailLayerDelegate,
                     public ZRMMapKnifeRecommendLayerDelegate,
                     public ZRMMapStaminaRecoverConfirmLayerDelegate,
+                    public ZRMToolsDetailLayerDelegate,
                     public ZRMAlertLayerDelegate,
                     public TVLScrollViewDelegate,
                     public TVLDialogDelegate {
@@ -73,6 +75,8 @@ public:
     void onEventMapBossStageDetail(ZRMMapBossStageDetailLayer* popup, ZRMMapBossStageDetailEventType event) override;
     void onEventMapStageOnlineDetail(ZRMMapStageOnlineDetailLayer* popup,
                                      ZRMMapStageOnlineDetailEventType event) override;
+    void onDetailIcon(ZRMToolsDetailCellLayer* row) override;
+    void onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType event) override;
     void onEventKnifeRecommend(ZRMMapKnifeRecommendLayer* prompt, ZRMMapKnifeRecommendEventType event) override;
     void onEventStaminaRecoverConfirm(ZRMMapStaminaRecoverConfirmLayer* dialog,
                                       ZRMMapStaminaRecoverConfirmEventType event) override;

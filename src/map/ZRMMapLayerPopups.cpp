@@ -8,6 +8,7 @@
 
 template <class Popup>
 void ZRMMapLayer::openPopup(Popup* popup, Tag tag) {
+    if (!popup) return;
     popup->setDelegate(this);
     popup->open(this, tag);
 }
@@ -49,6 +50,14 @@ void ZRMMapLayer::onEventMapBossStageDetail(ZRMMapBossStageDetailLayer* popup, Z
 
 void ZRMMapLayer::hideDetail() {
     if (auto* popup = child<PopupFrame>(StageDetailTag)) popup->closeWithAnim();
+}
+
+void ZRMMapLayer::onDetailIcon(ZRMToolsDetailCellLayer* row) {
+    openPopup(ZRMToolsDetailLayer::create(row->getData()), ToolDetailTag);
+}
+
+void ZRMMapLayer::onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType /*event*/) {
+    popup->hideWithAnim();
 }
 
 // The waiting room

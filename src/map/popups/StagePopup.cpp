@@ -12,7 +12,7 @@ constexpr std::int64_t ShownKPFactor = 2;
 
 void StagePopup::initWithStage(ZRMStageData* stage, const TopRow& row) {
     m_stage = stage;
-    initWithPanel("zrm_r_common_detail_back.png", {.delay = MapPopupDelay});
+    initWithPanel("zrm_r_common_detail_back.png", {.delay = 0.1f});
 
     const float middle = panelCentre().x;
     const float top = panelSize().height - 5;

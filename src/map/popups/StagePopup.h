@@ -3,9 +3,6 @@
 #include "app/ui/PopupFrame.h"
 #include "data/ZRMStageData.h"
 
-/// The panels of all the map's popups wait a moment before they slide.
-inline constexpr float MapPopupDelay = 0.1f;
-
 /// What the popups of the four stage families are made of: the frame, the stage's name with a heading beside it, and
 /// the pieces of the sheet that says what a battle is for.
 class StagePopup : public PopupFrame {

@@ -3,6 +3,7 @@
 #include "map/popups/StagePopup.h"
 
 class ZRMMapBossStageDetailLayer;
+class ZRMToolsDetailCellLayer;
 
 /// A boss has no treasures, so its popup has no button for `Treasure`.
 enum class ZRMMapBossStageDetailEventType { Battle = 1, Treasure = 2, Close = 3 };
@@ -11,6 +12,7 @@ class ZRMMapBossStageDetailLayerDelegate {
 public:
     virtual void onEventMapBossStageDetail(ZRMMapBossStageDetailLayer* /*popup*/,
                                            ZRMMapBossStageDetailEventType /*event*/) {}
+    virtual void onBossStageDetailIcon(ZRMToolsDetailCellLayer* /*row*/) {}
 
 protected:
     ~ZRMMapBossStageDetailLayerDelegate() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/popups/KnifePrompt.h"
+#include "app/ui/PopupFrame.h"
 
 class ZRMMapKnifeRecommendLayer;
 
@@ -16,19 +16,18 @@ protected:
 };
 
 /// Tells the player that stamina is too low for the battle, and offers to refill it for a magic knife or to buy some.
-class ZRMMapKnifeRecommendLayer : public KnifePrompt {
+class ZRMMapKnifeRecommendLayer : public PopupFrame {
 public:
+    enum Tag { UseAnimation = 102, BuyAnimation, UseButton, BuyButton };
+
     static ZRMMapKnifeRecommendLayer* create() { return make<ZRMMapKnifeRecommendLayer>(); }
-    bool init() override { return initWithOffer("zrm_r_ready_charge_back"); }
+    bool init() override;
 
     void setDelegate(ZRMMapKnifeRecommendLayerDelegate* delegate) { m_delegate = delegate; }
 
 private:
-    void onTap(int tag) override {
-        using enum ZRMMapKnifeRecommendEventType;
-        if (m_delegate)
-            m_delegate->onEventKnifeRecommend(this, tag == UseButton ? Use : tag == BuyButton ? Buy : Close);
-    }
+    void addChoice(const std::string& section, Tag animationTag, Tag buttonTag, float x);
+    void onTap(int tag) override;
 
     ZRMMapKnifeRecommendLayerDelegate* m_delegate = nullptr;
 };

@@ -52,3 +52,7 @@ void ZRMMapStageDetailLayer::onTap(int tag) {
     if (tag == TreasureButton) m_delegate->onEventMapStageDetail(this, Treasure);
     if (tag == BattleButton) m_delegate->onEventMapStageDetail(this, getStage()->isEventStage() ? EventBattle : Battle);
 }
+
+void ZRMMapStageDetailLayer::onEventToolsDetailCell(ZRMToolsDetailCellLayer* row, ZRMToolsDetailCellEventType event) {
+    if (m_delegate && event == ZRMToolsDetailCellEventType::Icon) m_delegate->onDetailIcon(row);
+}

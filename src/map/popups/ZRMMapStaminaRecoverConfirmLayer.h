@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/popups/KnifePrompt.h"
+#include "app/ui/PromptFrame.h"
 
 class ZRMMapStaminaRecoverConfirmLayer;
 
@@ -16,14 +16,19 @@ protected:
 };
 
 /// Asks whether to spend a magic knife on a full refill of stamina.
-class ZRMMapStaminaRecoverConfirmLayer : public KnifePrompt {
+class ZRMMapStaminaRecoverConfirmLayer : public PromptFrame {
 public:
     static ZRMMapStaminaRecoverConfirmLayer* create() { return make<ZRMMapStaminaRecoverConfirmLayer>(); }
-    bool init() override { return initWithQuestion("zrm_r_ready_charge_use_back"); }
+    bool init() override {
+        return initWithChoices("zrm_r_ready_charge_use_back", {"zrm_r_ready_charge_use_bottun_1", YesButton},
+                               {"zrm_r_ready_charge_use_bottun_2", NoButton});
+    }
 
     void setDelegate(ZRMMapStaminaRecoverConfirmLayerDelegate* delegate) { m_delegate = delegate; }
 
 private:
+    enum Tag { YesButton = 102, NoButton };
+
     void onTap(int tag) override {
         using enum ZRMMapStaminaRecoverConfirmEventType;
         if (m_delegate) m_delegate->onEventStaminaRecoverConfirm(this, tag == YesButton ? Yes : No);
