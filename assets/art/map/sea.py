@@ -7,9 +7,8 @@ from art.kit.motions import fade, sway, twinkles
 from art.kit.templates import sparkle
 from art.world import nature
 from art.world.chart import CHART
-from studio import picture
+from studio import particles, picture
 from studio.animation import animation, cel, layer, section, tween
-from studio.particles import particles
 
 WIDTH, HEIGHT = (2 * side for side in CHART)
 LOOP = 48
