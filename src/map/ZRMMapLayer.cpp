@@ -34,7 +34,6 @@ ZRMMapLayer::~ZRMMapLayer() {
 }
 
 bool ZRMMapLayer::init() {
-    m_delegate = nullptr;
     removeChildByTag(ScrollViewTag);
     const Size window = windowSize();
     setSize({window.width, window.height - HubMargin});

@@ -117,7 +117,7 @@ void ZRMMenuScene::changeMainLayerEnd() {
 
 Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
     switch (type) {
-    case ZRMMenuTypeMap: break;
+    case ZRMMenuTypeMap: return createMap();
 
     case ZRMMenuTypeReady: return ZRMReadyLayer::create();
 

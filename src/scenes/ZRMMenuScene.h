@@ -6,6 +6,7 @@
 #include "scenes/hub/ZRMMenuButtonLayer.h"
 
 // Battles and their results
+#include "map/ZRMMapLayerDelegate.h"
 
 // Tools and the gacha
 #include "data/ZRMSmithManager.h"
@@ -27,6 +28,7 @@ class ZRMMenuStatusLayer;
 /// after every battle; `ZRMMenuManager` remembers the screen. Each topic below has its source file in hub/.
 class ZRMMenuScene : public TVLView,
                      // The map and the start of a battle
+                     public ZRMMapLayerDelegate,
 
                      // Online battles
 
@@ -118,9 +120,18 @@ public:
 
     void onMenuButton(ZRMMenuButtonLayer* bar, ZRMMenuType type) override;
     void onMenuSlide() override;
-    void onMKShop();
+    void onMKShop() override;
     /// Redraws the status bar, magic knives included.
-    void onMenuStatusUpdate();
+    void onMenuStatusUpdate() override;
+
+    // The map, when it is on show: hub/ZRMMenuSceneMap.cpp
+
+    void startMapLayerDemonstration();
+    void stopMapLayerDemonstration();
+    /// Builds its chart afresh.
+    void mapLayerInit();
+    /// Scrolls to the area and makes it blink, if the overview shows it.
+    void focusMapArea(int areaId);
 
     // The tool box's size: hub/ZRMMenuSceneBox.cpp
 
@@ -185,6 +196,9 @@ private:
                          ZRMAPIResultType result) override;
 
     // The map and the start of a battle
+
+    Node* createMap();
+    void onEventMapSelectStageTreasure(ZRMMapLayer* map, ZRMStageData* stage) override;
 
     // Online battles
 
