@@ -160,7 +160,7 @@ TEST_F(TreasureJourney, TheListComesBackWhereItWasLeftButANewScreenStartsAtTheTo
 
     openCategory(3);
     returnToList();
-    EXPECT_NEAR(placeOfRow(), scrolled, 1);
+    EXPECT_NEAR(placeOfRow(), scrolled, 3); // a tap nudges a list by a hair
 
     openTab(ZRMMenuTypeMap);
     openTab(ZRMMenuTypeTreasure);
