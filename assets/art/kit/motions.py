@@ -5,9 +5,32 @@ import math
 import random
 
 from studio import element, group
-from studio.animation import cel, drawing, keys, layer, tween
+from studio.animation import animation, cel, drawing, keys, layer, section, tween
+from studio.fonts import font
 
-from .templates import sunburst
+from .templates import lettering, sunburst
+
+
+def film(name, size, sections):
+    """Declares an animation that the game shows at half scale, laid out in points around its middle. Each section is
+    its duration followed by its layers."""
+    width, height = size
+    animation(name, (2 * width, 2 * height), {title: section(duration, layer(*content, at=size, scale=2))
+                                              for title, (duration, *content) in sections.items()})
+
+
+def word(text, size, fill="white", rim=None, fit=None):
+    """A cel of display lettering."""
+    width = math.ceil(min(font().width(text, size), fit or math.inf) + size * .5 + 4)
+    height = math.ceil(size * 1.4 + 4)
+    return cel(width, height, lettering(text, width / 2, height / 2, size, fit, fill, rim=rim))
+
+
+def letters(text, size, fill="white"):
+    """The same letter by letter, as (cel, x) around 0, without the spaces."""
+    start = -font().width(text, size) / 2
+    return [(word(letter, size, fill), start + font().width(text[:index], size) + font().width(letter, size) / 2)
+            for index, letter in enumerate(text) if letter != " "]
 
 
 def pop(start, size=1, duration=.3):

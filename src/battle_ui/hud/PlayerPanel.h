@@ -7,7 +7,7 @@
 /// lower and brighter during that player's turn. It holds on to its player, who may leave an online battle.
 class PlayerPanel : public TVLView {
 public:
-    enum Tag { Back = 10, Name, Badge, WaitingMark };
+    enum Tag { Back = 10, Name, Badge, WaitingMark, BossFace };
 
     static PlayerPanel* create(ZRMBattlePlayer* player, int order) { return make<PlayerPanel>(player, order); }
     bool init(ZRMBattlePlayer* player, int order);
@@ -21,6 +21,8 @@ public:
     std::string backFile(bool active) const;
     std::string facelessBackFile() const;
     std::string badgeFile() const;
+    /// What covers the face on a boss's pennant, as large as the pennant and hung as on an active one. Null for others.
+    Sprite* makeBossFace() const;
 
 private:
     Ref<ZRMBattlePlayer> m_player;
