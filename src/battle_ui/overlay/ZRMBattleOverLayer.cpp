@@ -109,8 +109,20 @@ void ZRMBattleOverLayer::onEventBattleOverContinue(ZRMBattleOverContinueLayer* d
         showLose();
         report(ZRMBattleOverEventType::GiveUp);
         break;
-    case ZRMBattleOverContinueEventType::Buy: break;
+    case ZRMBattleOverContinueEventType::Buy: showChargingItemListLayer(); break;
     }
+}
+
+void ZRMBattleOverLayer::showChargingItemListLayer() {
+    addTo(this, ZRMMapChargingItemListLayer::create(), Shop)->setDelegate(this);
+}
+
+void ZRMBattleOverLayer::onEventChargingItemListLayer(ZRMMapChargingItemListLayer* /*shop*/,
+                                                      ZRMMapChargingItemListLayerEvent event,
+                                                      ZRMMenuType /*returnType*/) {
+    if (event == ZRMMapChargingItemListLayerEvent::Return) removeChildByTag(Shop);
+    auto* dialog = child<ZRMBattleOverContinueLayer>(ContinueDialog);
+    if (dialog && event == ZRMMapChargingItemListLayerEvent::SuccessAlertClosed) dialog->refresh();
 }
 
 void ZRMBattleOverLayer::report(ZRMBattleOverEventType event) {

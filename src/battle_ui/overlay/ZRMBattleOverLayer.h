@@ -3,6 +3,7 @@
 #include "battle_ui/overlay/ZRMBattleCoundDownLayer.h"
 #include "battle_ui/overlay/ZRMBattleOverContinueLayer.h"
 #include "battle_ui/overlay/ZRMBattleResultLayer.h"
+#include "shop/ZRMMapChargingItemListLayer.h"
 
 class ZRMBattleOverLayer;
 class ZRMToolData;
@@ -26,7 +27,8 @@ protected:
 class ZRMBattleOverLayer : public TVLView,
                            public ZRMBattleCoundDownLayerDelegate,
                            public ZRMBattleResultLayerDelegate,
-                           public ZRMBattleOverContinueLayerDelegate {
+                           public ZRMBattleOverContinueLayerDelegate,
+                           public ZRMMapChargingItemListLayerDelegate {
 public:
     enum Tag { Blocker = 1, CountDown, TurnEffects, Banner, ToolEffects, ContinueDialog, Shop };
 
@@ -59,8 +61,11 @@ public:
     void didEndCoundDownAnimation(ZRMBattleCoundDownLayer* layer, int value) override;
     void onEventBattleResult(ZRMBattleResultLayer* banner, ZRMBattleResultEventType event) override;
     void onEventBattleOverContinue(ZRMBattleOverContinueLayer* dialog, ZRMBattleOverContinueEventType event) override;
+    void onEventChargingItemListLayer(ZRMMapChargingItemListLayer* shop, ZRMMapChargingItemListLayerEvent event,
+                                      ZRMMenuType returnType) override;
 
 private:
+    void showChargingItemListLayer();
     ZRMBattleResultLayer* makeResultLayer();
     void report(ZRMBattleOverEventType event);
 
