@@ -84,7 +84,7 @@ WIDTH, HEIGHT, CREST = 260, 290, 84
 picture("zrm_r_battle_continue_back", WIDTH, HEIGHT,
         at(130, 52, zoruma.head("laughing"), scale=.5),
         group(panel(WIDTH, HEIGHT - CREST, top=22, bottom=66), y=CREST),
-        group(ribbon(212, 40, ("コンティニュー", "Continue?"), fill="gold"), x=24, y=CREST - 8),
+        group(ribbon(212, 40, "CONTINUE?", fill="gold"), x=24, y=CREST - 8),
         line("M30 184H102M158 184H230", "#C9A86A", 1.4), icon("magic-knife.svg", 130, 184, 28),
         group(inset(210, 23, 8), x=25, y=197))
 button_picture("zrm_r_battle_continue_btn_yes", ("つづける", "Continue"), 90, 34, "red", size=15)
