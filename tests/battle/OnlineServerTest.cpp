@@ -1,0 +1,312 @@
+// The online battle server over real WebSockets: first byte by byte, then against the real client.
+
+#include <deque>
+
+#include "battle/rules/Barrel.h"
+#include "data/ZRMStageOnlineManager.h"
+#include "data/ZRMStatusManager.h"
+#include "data/ZRMToolManager.h"
+#include "engine/scene/Scheduler.h"
+#include "server/accounts/Account.h"
+#include "server/world/World.h"
+#include "tests/battle/BattleTest.h"
+#include "tests/battle/Bytes.h"
+
+using namespace std::chrono_literals;
+using testing::Contains;
+
+namespace {
+
+int intAt(const std::string& frame, std::size_t offset) {
+    int value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(frame.at(offset + i));
+    return value;
+}
+
+std::string hex(int value) {
+    return fmt::format("{:02x}000000", value);
+}
+
+/// A player who is nothing but a socket.
+class Peer : WebSocketListener {
+public:
+    Peer(int userId, std::string key) : id(userId), loginKey(std::move(key)) {}
+
+    void connect(const std::string& battleKey) {
+        socket =
+            std::make_unique<WebSocket>(BuildSettings::current().battleUrl, static_cast<WebSocketListener&>(*this));
+        socket->send("reg" + loginKey + battleKey);
+    }
+    std::vector<std::string> take() { return std::exchange(heard, {}); }
+
+    const int id;
+    const std::string loginKey;
+    std::unique_ptr<WebSocket> socket;
+    std::vector<std::string> heard; ///< the frames, and "closed"
+    bool pings = true;
+
+private:
+    void onMessage(WebSocket*, std::string_view frame) override { heard.emplace_back(frame); }
+    void onClose(WebSocket*) override { heard.emplace_back("closed"); }
+};
+
+} // namespace
+
+class OnlineServer : public BattleTest {
+protected:
+    static constexpr int TwinDaggers = 1;
+
+    /// Ids begin at 2, after the real client's. Everybody has Twin Daggers in sockets 1 and 2, and bread as the item.
+    Peer& newPlayer(const std::string& name) {
+        return m_peers.emplace_back(std::ssize(m_peers) + 2, access.registerPlayer(name));
+    }
+
+    std::string battleKeyOf(const Peer& peer, int stage = OnlineStage) {
+        std::string key;
+        access.edit(peer.id, [&](server::Account& account) { key = account.startBattle(stage, 0); });
+        return key;
+    }
+
+    Peer& join(Peer& peer) {
+        peer.connect(battleKeyOf(peer));
+        step(2);
+        return peer;
+    }
+    Peer& join(const std::string& name) { return join(newPlayer(name)); }
+
+    void say(Peer& peer, const std::string& frame) {
+        peer.socket->send(bytes(frame));
+        step(2);
+    }
+
+    /// Moves the server's clock, while everybody who should keeps pinging.
+    void pass(std::chrono::milliseconds time) {
+        constexpr auto Tick = 100ms;
+        for (; time > 0ms; time -= Tick) {
+            for (Peer& peer : m_peers)
+                if (peer.socket && peer.pings) peer.socket->send("pin");
+            access.advanceTime(Tick);
+            step();
+        }
+    }
+
+    /// Waits for the first turn of those who have joined, and gives them in turn order with nothing left unread.
+    std::vector<Peer*> startMatch() {
+        const std::vector<std::string>& heard = m_peers.front().heard;
+        while (!heard.back().starts_with("ctn")) pass(100ms);
+        const std::string order = *std::ranges::find_if(heard, [](auto& frame) { return frame.starts_with("trn"); });
+        std::vector<Peer*> players;
+        for (std::size_t offset = 4; offset < order.size() && intAt(order, offset) != 0; offset += 4)
+            players.push_back(&m_peers.at(static_cast<std::size_t>(intAt(order, offset) - 2)));
+        for (Peer& peer : m_peers) peer.take();
+        return players;
+    }
+
+    static std::string turnOf(const Peer* peer, const std::string& flag = "01") {
+        return bytes("ctn" + hex(peer->id) + "28000000 01000000 0f000000" + flag);
+    }
+
+private:
+    std::deque<Peer> m_peers;
+};
+
+TEST_F(OnlineServer, AdmitsOnlyBothRightKeysAndOnlyOnce) {
+    Peer& bo = newPlayer("Bo");
+    Peer& cy = newPlayer("Cy");
+    const std::string used = battleKeyOf(bo);
+    bo.connect(used);
+    step(2);
+    bo.take();
+    for (const std::string& key : {used, battleKeyOf(cy), std::string(32, '\0')}) {
+        bo.connect(key);
+        step(3);
+        EXPECT_THAT(bo.take(), ElementsAre(bytes("err 68bc0d00"), "closed"));
+    }
+    bo.connect(battleKeyOf(bo, 1));
+    step(3);
+    EXPECT_THAT(bo.take(), ElementsAre(bytes("err 68bc0d00"), "closed")) << "the key of an offline battle";
+}
+
+TEST_F(OnlineServer, FillsARoomAndCountsDown) {
+    Peer& bo = newPlayer("Bo");
+    access.setRate(300, bo.id);
+    join(bo);
+    EXPECT_THAT(bo.take(), ElementsAre(bytes("mem 01 02000000 02426f 28000000 2c010000")));
+    Peer& cy = join("Cy");
+    EXPECT_THAT(cy.take(),
+                ElementsAre(bytes("mem 02 02000000 02426f 28000000 2c010000  03000000 024379 28000000 00000000")));
+    join("Di").socket.reset();
+    pass(1s);
+    EXPECT_THAT(bo.take(), ElementsAre(bytes("new 03000000 024379 28000000 00000000"),
+                                       bytes("new 04000000 024469 28000000 00000000"), bytes("lvs 04000000")));
+
+    pass(7500ms);
+    const auto start = bo.take();
+    ASSERT_THAT(start,
+                ElementsAre("cmp", testing::AnyOf(bytes("hol 1e000000 a0000000"), bytes("hol 28000000 a0000000")),
+                            testing::AnyOf(bytes("trn 02 02000000 03000000 00000000 00000000"),
+                                           bytes("trn 02 03000000 02000000 00000000 00000000"))));
+    for (const char* count : {"ctd 03", "ctd 02", "ctd 01"}) {
+        pass(count == std::string("ctd 03") ? 1500ms : 1s);
+        EXPECT_THAT(bo.take(), ElementsAre(bytes(count)));
+    }
+    pass(1s);
+    EXPECT_THAT(bo.take(), ElementsAre(bytes("ctd 00"), turnOf(intAt(start[2], 4) == bo.id ? &bo : &cy)));
+}
+
+TEST_F(OnlineServer, OpensAnotherRoomOrSaysThatThereIsNone) {
+    access.limitRooms(1);
+    for (const char* name : {"Bo", "Cy", "Di", "Ed"}) join(name);
+    Peer& fay = join("Fay");
+    step();
+    EXPECT_THAT(fay.take(), ElementsAre("max", "closed"));
+    access.limitRooms(2);
+    EXPECT_THAT(join(fay).take(), ElementsAre(bytes("mem 01 06000000 03466179 28000000 00000000")));
+}
+
+TEST_F(OnlineServer, AnAccountThatConnectsAgainLosesItsOldSeat) {
+    Peer& bo = join("Bo");
+    Peer again(bo.id, bo.loginKey);
+    EXPECT_THAT(join(again).take(), ElementsAre(bytes("mem 01 02000000 02426f 28000000 00000000")));
+    step();
+    EXPECT_THAT(bo.take(), ElementsAre(testing::_, bytes("err ccbc0d00"), "closed"));
+}
+
+TEST_F(OnlineServer, AnswersWrongMovesOnlyToTheirSenderAndTimesATurnOut) {
+    join("Bo");
+    join("Cy");
+    const auto players = startMatch();
+    Peer &first = *players[0], &second = *players[1];
+
+    for (const char* nonsense : {"st", "stb 0100", "skl", "xyz 00", "reg 00"}) say(first, nonsense);
+    say(second, "pas");
+    say(second, "stb 00000000");
+    say(second, "skl 01000000");
+    EXPECT_THAT(second.take(), ElementsAre(bytes("stb" + hex(second.id) + "00000000 28000000 00000000 05"),
+                                           bytes("skl" + hex(second.id) + "01000000 01000000 01000000 07")));
+    say(first, "stb ffffff7f");
+    say(first, "skl 09000000");
+    EXPECT_THAT(first.take(), ElementsAre(bytes("stb" + hex(first.id) + "ffffff7f 28000000 00000000 00"),
+                                          bytes("skl" + hex(first.id) + "09000000 00000000 00000000 08")));
+
+    say(first, "pas");
+    EXPECT_THAT(second.take(), ElementsAre(turnOf(&second)));
+    pass(15s);
+    EXPECT_THAT(second.take(), IsEmpty());
+    pass(1s);
+    EXPECT_THAT(second.take(), ElementsAre(turnOf(&first, "00")));
+}
+
+TEST_F(OnlineServer, PlaysTheSavedToolsAndUsesUpTheItem) {
+    join("Bo");
+    join("Cy");
+    const auto players = startMatch();
+    Peer &first = *players[0], &second = *players[1];
+    const std::string id = hex(first.id);
+    const std::string noMoreTargets(72, '0');
+
+    say(first, "skl 05000000");
+    EXPECT_THAT(second.take(), ElementsAre(bytes("skl" + id + "05000000 04000000 01000000 01 00000000 00000000" + id +
+                                                 "28000000 14000000" + noMoreTargets)));
+    EXPECT_EQ(access.player(first.id).tools.size(), 2u);
+    say(first, "pas");
+    say(second, "pas");
+    say(first, "skl 05000000");
+    EXPECT_EQ(first.take().back(), bytes("skl" + id + "05000000 04000000 01000000 04"));
+
+    say(first, "skl 01000000");
+    second.take();
+    say(first, "stb 00000000");
+    const int str = 40 - running->world().toolLevel({TwinDaggers, 1})->str;
+    const auto stabOf = [&](int hole) {
+        return testing::StartsWith(bytes("stb" + id + hex(hole) + hex(str) + "00000000 01"));
+    };
+    EXPECT_THAT(second.take(), ElementsAre(stabOf(0), stabOf(1)));
+}
+
+TEST_F(OnlineServer, SkipsThoseWhoLeftAndPaysTheOneWhoStayed) {
+    constexpr int Sealer = 16;
+    for (const char* name : {"Bo", "Cy", "Di"}) {
+        Peer& peer = newPlayer(name);
+        access.setRate(50, peer.id);
+        access.grantTool({Sealer, 1}, 1, peer.id);
+        access.setExp(1'000'000, peer.id); // STR for a whole barrel
+        join(peer);
+    }
+    const auto players = startMatch();
+    Peer &quitter = *players[0], &stayer = *players[1], &vanisher = *players[2];
+    const std::int64_t kp = access.player(stayer.id).kp;
+
+    say(quitter, "skl 01000000");
+    quitter.socket.reset();
+    vanisher.pings = false;
+    pass(32s);
+    EXPECT_THAT(vanisher.heard, testing::Contains(bytes("err 30bd0d00")));
+    stayer.take();
+    say(stayer, "skl 01000000");
+    EXPECT_EQ(stayer.take().back().at(19), 1) << "the seal has gone with its maker";
+
+    int pot = 160;
+    std::vector<std::string> heard;
+    for (int index = 0; heard.empty() || !heard.back().starts_with("ret"); ++index) {
+        ASSERT_LT(index, 50);
+        say(stayer, "stb" + hex(index));
+        heard = stayer.take();
+        if (heard.at(0).at(19) == 1) pot += intAt(heard[0], 20);
+        pass(300ms);
+        stayer.take();
+    }
+    const server::PlayerState winner = access.player(stayer.id);
+    EXPECT_EQ(std::tuple(winner.kp, winner.rate), std::tuple(kp + pot, 70));
+    EXPECT_EQ(std::tuple(heard[0].size(), heard[0].at(19)), std::tuple(20u, 4));
+    EXPECT_EQ(heard[1].at(11), 1);
+    EXPECT_EQ(intAt(heard[1], 16), std::ssize(winner.tools) - 4);
+    EXPECT_EQ(std::tuple(access.player(quitter.id).rate, access.player(vanisher.id).rate), std::tuple(48, 48));
+}
+
+TEST_F(OnlineServer, GivesALonePlayerRivalsAndAgreesWithTheRealClientOnEverySkill) {
+    ZRMBattleManagerHelper::setBattleType(ZRMBATTLETYPE::Online);
+    const rules::Chance chance;
+    const auto tick = [&] {
+        access.advanceTime(1s);
+        Scheduler::step(1);
+        step(2);
+    };
+    int wins = 0;
+    for (const server::Tool& tool : running->world().tools) {
+        SCOPED_TRACE(fmt::format("tool {}", tool.id));
+        access.grantTool({tool.id, tool.maxLevel()}, 1);
+        access.setRate(50);
+        reloadPlayer();
+        const server::PlayerState before = access.player();
+        online().startOnline(ZRMStageOnlineManager::sharedManager()->getStage(OnlineStage), &log);
+        online().setDelegate(&log);
+
+        for (int seconds = 0; !battle().isHit(); ++seconds) {
+            ASSERT_LT(seconds, 1000);
+            tick();
+            if (battle().isHit() || !battle().getPlayerTurn() || battle().getPlayerTurn() != &self()) continue;
+            self().useTool1st();
+            step(2);
+            if (battle().getPlayerTurn() != &self()) continue;
+            const rules::Holes open = rules::openHoles(self().getHoles());
+            self().str < 3 ? self().pass() : void(self().stab(chance.anyOf(open)->holeIndex));
+            step(2);
+        }
+        step(2);
+        EXPECT_EQ(battle().getPlayerCount(), 4);
+        EXPECT_THAT(log.take(),
+                    AllOf(Contains("closed 1"), Not(Contains(testing::MatchesRegex("refused . 2|error.*")))));
+
+        battle().endBattleNormal(&log);
+        ASSERT_EQ(awaitCall(), ZRMAPIResultType::OK);
+        const bool won = battle().getPlayerHit() == &self();
+        const int share = !won ? 0 : self().gambleState == ZRMGambleState::Running ? 2 : 1;
+        wins += won;
+        EXPECT_EQ(ZRMStatusManager::sharedManager()->getRate(), won ? 60 : 48);
+        EXPECT_EQ(ZRMStatusManager::sharedManager()->getKP(), before.kp + share * battle().getKP());
+        EXPECT_EQ(ZRMToolManager::sharedManager()->getToolSelfCount(),
+                  std::ssize(before.tools) + (won ? std::ssize(battle().getTools()) : 0));
+    }
+    EXPECT_GT(wins, 0);
+}
