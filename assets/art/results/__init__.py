@@ -1,0 +1,1 @@
+"""The dialogs that follow a battle."""

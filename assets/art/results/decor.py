@@ -1,0 +1,69 @@
+"""What the result dialogs are decked out with."""
+
+from art.cast.pen import GOLD, at, box, clipped, glow, inked, line, oval, rays, scatter, solid, wash
+from art.kit import lettering, panel, rect
+from art.kit.motions import sway
+from art.loot import finish
+from art.world import props
+from studio import group
+from studio.animation import cel, keys, layer
+from studio.fonts import font
+
+FRAME = 9
+
+
+def showcase(width, height, colours, light, *scenery):
+    """A framed panel that is lit from the point `light`, in place of the usual parchment."""
+    inside = box(FRAME, FRAME, width - 2 * FRAME, height - 2 * FRAME, 5)
+    sheet = clipped(inside, wash(inside, *colours), rays(*light, 260, "#FFF", .34, 16), glow(*light, 95, "#FFF6C8", .6),
+                    *scenery)
+    return panel(width, height, sheet=sheet + line(inside, width=1.5))
+
+
+def text_plate(x, y, width, height):
+    """A dark field for white text, around (x, y)."""
+    left, top = x - width / 2, y - height / 2
+    return (rect(left, top, width, height, 9, "#10203C", opacity=.8)
+            + rect(left, top, width, height, 9, stroke="var(--gold)", stroke_width=1.2))
+
+
+def heap(width, height):
+    """A mound of gold with a few stones in it, standing on its origin."""
+    half = width / 2
+    mound = (f"M{-half} 0Q{-half * .8:g} {-height * .5:g} {-half * .5:g} {-height * .6:g}Q0 {-height * 1.4:g} "
+             f"{half * .5:g} {-height * .6:g}Q{half * .8:g} {-height * .5:g} {half} 0z")
+    lying = inked(oval(0, 1.6, 6.5, 3.2), "#E89A1E", 1) + inked(oval(0, 0, 6.5, 3.2), "#FFE27A", 1)
+    count = round(width / 7)
+    shares = [2 * (index + .5) / count - 1 for index in range(count)]
+    coins = [(share * (half - 6), -4 - (height - 6) * (1 - share * share) * (index * .618 % 1))
+             for index, share in enumerate(shares)]
+    return (solid(mound, GOLD, 3, width=2) + scatter(lying, *sorted(coins, key=lambda place: place[1]))
+            + finish.brilliant(-half * .55, -height * .4, 8, finish.RUBY, -18)
+            + finish.brilliant(half * .6, -height * .35, 7, finish.TEAL, 14)
+            + at(half * .3, -height * .6, props.coin(), scale=.75))
+
+
+def around_origin(width, height, *body):
+    """A cel whose middle is the origin of the drawing."""
+    return cel(width, height, group(*body, x=width / 2, y=height / 2))
+
+
+def in_points(x, y, *content):
+    """Animations are shown at half scale. This layer, at (x, y) points, lets its content be measured in points."""
+    return layer(*content, at=(2 * x, 2 * y), scale=2)
+
+
+def dancing_letters(word, size, fill, period, hop=7, **properties):
+    """A word through which a wave runs for ever; a negative `hop` makes it sag."""
+    advances = [font().width(letter, size) + size * .07 for letter in word]
+    wave = keys((0, 0), (period * .14, hop, "out"), (period * .42, 0, "bounceOut"))
+    letters = [layer(around_origin(round(size * 1.7), round(size * 1.7), lettering(letter, 0, 0, size, fill=fill)),
+                     x=sum(advances[:index]) + advances[index] / 2 - sum(advances) / 2, y=wave,
+                     repeat=period, delay=period * .05 * index)
+               for index, letter in enumerate(word) if letter != " "]
+    return layer(letters, **properties)
+
+
+def swaying(content, period, **ranges):
+    """The content moving to and fro for ever: each property is a pair of its two ends."""
+    return layer(content, repeat=period, **{name: sway(period, *ends) for name, ends in ranges.items()})
