@@ -132,15 +132,16 @@ def parchment(width, height, radius=6, material="parchment"):
     return element("g", sheet, rect(0, 0, width, height, radius, stroke=INK, stroke_width=1.5), data_material=material)
 
 
-def panel(width, height, inside="parchment", top=9, bottom=9, side=9, frame="wood", corners="gold"):
-    """A wooden frame with metal corners round a sheet. A deep `top` or `bottom` is a board for a title or buttons."""
+def panel(width, height, inside="parchment", top=9, bottom=9, side=9, frame="wood", corners="gold", sheet=None):
+    """A wooden frame with metal corners round a sheet. A deep `top` or `bottom` is a board for a title or buttons.
+    `sheet` is markup to show in place of the parchment."""
     brackets = (group(use("corner-bracket.svg", material=corners), x=x, y=y, scale=(flip_x, flip_y))
                 for x, flip_x in ((0, 1), (width, -1)) for y, flip_y in ((0, 1), (height, -1)))
     return "".join([
         group(planks(width - 3, height - 3, 11, frame, board=36), x=1.5, y=1.5),
         rect(3.2, 3.2, width - 6.4, height - 6.4, 9.5, stroke=f"var(--{frame}-light)", opacity=.8),
         rect(1.5, 1.5, width - 3, height - 3, 11, stroke=INK, stroke_width=2.4),
-        group(parchment(width - 2 * side, height - top - bottom, 5, inside), x=side, y=top),
+        sheet or group(parchment(width - 2 * side, height - top - bottom, 5, inside), x=side, y=top),
         *brackets])
 
 
