@@ -41,6 +41,7 @@ bool ZRMMenuScene::init() {
 
     if (menu()->isShowBattleResult()) {
         menu()->setShowBattleResult(false);
+        showBattleResult();
     } else {
         showAlertReLogin();
     }

@@ -7,6 +7,16 @@
 
 // Battles and their results
 #include "map/ZRMMapLayerDelegate.h"
+#include "battle_ui/results/ZRMBattleResultAreaCompBonusInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultLevelUpInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultNewAreaInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultNewStageInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultRateInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultStageCompBonusInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultToolInfoLayer.h"
+#include "battle_ui/results/ZRMBattleResultTreasureInfoLayer.h"
+#include "tools/widgets/ZRMToolsDetailLayer.h"
 
 // Tools and the gacha
 #include "data/ZRMSmithManager.h"
@@ -33,6 +43,16 @@ class ZRMMenuScene : public TVLView,
                      // Online battles
 
                      // The dialogs after a battle
+                     public ZRMBattleResultInfoLayerDelegate,
+                     public ZRMBattleResultTreasureInfoLayerDelegate,
+                     public ZRMBattleResultStageCompBonusInfoLayerDelegate,
+                     public ZRMBattleResultAreaCompBonusInfoLayerDelegate,
+                     public ZRMBattleResultLevelUpInfoLayerDelegate,
+                     public ZRMBattleResultNewAreaInfoLayerDelegate,
+                     public ZRMBattleResultNewStageInfoLayerDelegate,
+                     public ZRMBattleResultToolInfoLayerDelegate,
+                     public ZRMBattleResultRateInfoLayerDelegate,
+                     public ZRMToolsDetailLayerDelegate,
 
                      // The tool box
                      public ZRMToolsLayerDelegate,
@@ -202,7 +222,33 @@ private:
 
     // Online battles
 
-    // The dialogs after a battle
+    // The dialogs after a battle: hub/ZRMMenuSceneResults.cpp
+
+    void showBattleResult();
+    void checkResultTreasure();
+    void checkResultStageCompBonus();
+    void checkResultAreaCompBonus();
+    void checkResultLevelUp();
+    void checkResultNewArea();
+    void checkResultNewStage();
+    void checkResultTool();
+    void checkResultToolLimit();
+    void checkResultRate();
+    void checkResultOnlineWin();
+    void playCheer();
+    void stopCheer();
+    void showResultToolDetail(ZRMToolData* tool);
+    void onEventBattleResultInfo(ZRMBattleResultInfoLayer*, ResultEvent) override;
+    void onEventBattleResultTreasureInfoEvent(ZRMBattleResultTreasureInfoLayer*, ResultEvent) override;
+    void onEventBattleResultStageCompInfoEvent(ZRMBattleResultStageCompBonusInfoLayer*, ResultEvent) override;
+    void onEventBattleResultAreaCompInfoEvent(ZRMBattleResultAreaCompBonusInfoLayer*, ResultEvent) override;
+    void onEventBattleResultLevelUpInfoEvent(ZRMBattleResultLevelUpInfoLayer*, ResultEvent) override;
+    void onEventBattleResultNewAreaInfoEvent(ZRMBattleResultNewAreaInfoLayer*, ResultEvent) override;
+    void onEventBattleResultNewStageInfoEvent(ZRMBattleResultNewStageInfoLayer*, ResultEvent) override;
+    void onEventBattleResultToolInfoEvent(ZRMBattleResultToolInfoLayer*, ResultEvent) override;
+    void onEventBattleResultRateInfoEvent(ZRMBattleResultRateInfoLayer*, ResultEvent) override;
+    void onEventBattleResultToolInfoEventOnToolIcon(ZRMBattleResultToolInfoLayer*, ZRMToolsDetailCellLayer*) override;
+    void onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType event) override;
 
     // The tool box: hub/ZRMMenuSceneTools.cpp
 
@@ -232,6 +278,7 @@ private:
 
     ServerCaller m_server{this, {.tag = CallAlertTag, .offerTitle = true}};
     bool m_menuSlid = false;
+    unsigned int m_cheerEffectId = 0;
     /// When the stamina countdown last took a step; 0 before the first.
     std::time_t m_countdownStart = 0;
     /// How often in a row the server has said that the next point is not due yet.

@@ -1,6 +1,7 @@
 #include "battle_ui/results/ResultDialog.h"
 
 #include "app/ui/Animations.h"
+#include "engine/core/Files.h"
 
 namespace {
 
@@ -9,6 +10,11 @@ TextStyle onPlate(float width) {
 }
 
 } // namespace
+
+Sprite* treasurePicture(int treasureId) {
+    const std::string file = TVLStringUtil::fill("zrm_r_treasure/zrm_r_treasure_%05d.png", treasureId);
+    return Files::exists(file) ? fileSprite(file) : Sprite::create();
+}
 
 void ResultPanel::addTitle(const std::string& file, int tag) {
     addToPanel(fileSprite(file), tag, {panelCentre().x, panelSize().height - 10});

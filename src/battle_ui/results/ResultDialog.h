@@ -5,6 +5,9 @@
 /// All that a dialog after a battle has to tell.
 enum class ResultEvent { Closed = 0 };
 
+/// An empty sprite when the server names a treasure that the game has no picture of.
+Sprite* treasurePicture(int treasureId);
+
 /// The pieces that the panels of those dialogs are made of.
 class ResultPanel : public PopupFrame {
 protected:

@@ -3,7 +3,6 @@
 #include "battle_ui/results/BattleSpoils.h"
 #include "data/ZRMDataRetainer.h"
 #include "data/ZRMStatusUtils.h"
-#include "menus/treasure/TreasurePictures.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "battle_ui/results/ZRMBattleResultNewAreaInfoLayer.h"
 
 #include "battle_ui/results/BattleSpoils.h"
-#include "engine/core/Files.h"
 #include "map/ZRMMapAreaIconLayer.h"
 
 namespace {
@@ -22,7 +21,7 @@ bool ZRMBattleResultNewAreaInfoLayer::init() {
     addHalo(spot);
     addToPanel(scaled(ZRMMapAreaIconLayer::create(area), 0.7f), Icon, spot, Anchor::Centre)->setTouchEnable(false);
     const std::string plate = TVLStringUtil::fill("zrm_r_result_newarea_name_%02d", area->id);
-    addToPanel(localizedSpriteIfAny(plate), NamePlate, panelCentre() - Vec2{0, 50});
+    addToPanel(localizedSprite(plate), NamePlate, panelCentre() - Vec2{0, 50});
     addFootnote(area->description, Description, 242);
     return true;
 }

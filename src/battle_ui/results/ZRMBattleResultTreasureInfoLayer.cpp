@@ -3,7 +3,6 @@
 #include "battle_ui/results/BattleSpoils.h"
 #include "data/ZRMTreasureManager.h"
 #include "engine/animation/ParticleSystem.h"
-#include "menus/treasure/TreasurePictures.h"
 #include "menus/treasure/ZRMTreasureCategoryLayer.h"
 
 namespace {
