@@ -158,7 +158,7 @@ TEST_F(ResultJourney, TheLastTreasureOfAnAreaBringsEveryDialog) {
 
     const std::map<std::string, std::vector<std::string>> expected{
         {Reveal, {"5", "12,345"}},
-        {Treasure, {"Lighthouse Relics", "Everlasting Lamp"}},
+        {Treasure, {"Keeper's Things", "Everlasting Lamp"}},
         {StageBonus,
          {"You found every treasure of\nGull Harbour: Old Lighthouse!", "Magic Knife ×2\nis yours as a bonus!"}},
         {AreaBonus, {"Gull Harbour has not\na single treasure left to find!", "Magic Knife ×5\nis yours as a bonus!"}},
