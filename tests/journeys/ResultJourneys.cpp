@@ -35,8 +35,8 @@ const std::string Rate = "ZRMBattleResultRateInfoLayer";
 const std::string ToolDetail = "ZRMToolsDetailLayer";
 
 constexpr const char* RevealButton = "zrm_r_battle_result_info_close.png";
-constexpr int FirstStage = 1, LastStageOfFirstArea = 3, LastStage = 12, FirstBoss = 101, FirstEventStage = 301;
-constexpr int BottledShip = 11, WoodenCoin = 12, Lamp = 31, VaultRarity = 121, EventRarity = 9011;
+constexpr int FirstStage = 1, LastStageOfFirstArea = 3, LastStage = 10, FirstBoss = 101, FirstEventStage = 301;
+constexpr int BottledShip = 11, WoodenCoin = 12, Lamp = 31, VaultRarity = 101, EventRarity = 9011;
 
 struct Loot {
     int stage = FirstStage;

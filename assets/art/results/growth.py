@@ -101,7 +101,7 @@ _rank_animation("zrm_f_online_rate_up", "orange", layer(rays(340, period=LOOP / 
                 dancing_letters("UP!", 42, "lemon", LOOP, at=(56, -22), delay=.3), confetti(264, 150, 18, LOOP))
 _rank_animation("zrm_f_online_rate_down", "navy",
                 _drifting(RAINDROP, [(x, x * 7 % 40 - 20) for x in range(-124, 130, 13)], -150),
-                [layer(swaying(RAIN_CLOUD, LOOP, x=(-3, 3)), at=place) for place in ((-100, 52), (10, 56), (108, 50))],
+                [layer(swaying(RAIN_CLOUD, LOOP, x=(-3, 3)), at=place) for place in ((-104, 36), (6, 42), (100, 34))],
                 _drifting(DOWN_ARROW, ((-4, -10), (118, -14)), -70),
                 layer(swaying(GLOATING, LOOP / 4, y=(0, 4), rotation=(-3, 1)), at=(-72, -14)),
                 dancing_letters("RANK", 28, "white", LOOP, -5, at=(56, 8)),
