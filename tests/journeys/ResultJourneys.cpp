@@ -69,6 +69,9 @@ protected:
         : event ? battle->endBattleEvent(nullptr)
                 : battle->endBattleNormal(nullptr);
         wait(0.1f);
+        ServerCaller caller{hub(), {}};
+        caller.reloadStatus([] {});
+        untilHub();
     }
 
     void playOnline(int rateBefore, int rateAfter, bool won) {
@@ -78,6 +81,8 @@ protected:
         Battle::setBattleType(ZRMBATTLETYPE::Online);
         status->setRate(rateBefore);
         battle->gameClean();
+        ZRMBattleManagerDelegate screen;
+        battle->setDelegate(&screen);
         battle->onOpen(nullptr);
         for (const std::string& frame :
              {frames::encode(frames::Members{{{me, "Anne", 40, rateBefore}, {rival, "Bill", 40, 0}}}),
@@ -86,6 +91,7 @@ protected:
             battle->onMessage(nullptr, frame);
         }
         battle->addTool(ZRMToolData::create(1, 1));
+        battle->cancelDelegate(&screen);
         battle->stopOnline();
         status->setRate(rateAfter);
     }
@@ -152,7 +158,7 @@ TEST_F(ResultJourney, TheLastTreasureOfAnAreaBringsEveryDialog) {
         closeResultDialog(*this);
     }
     until([] { return hub()->childByTag(ZRMMenuScene::BoxFullAfterBattleTag) != nullptr; }, "the warning");
-    tap("zrm_r_common_btn_ok");
+    tap("zrm_r_common_alert_button_ok");
     until("ZRMKnifeRecommendLayerForTBox");
     expectClientAndServerAgree();
 
@@ -161,7 +167,8 @@ TEST_F(ResultJourney, TheLastTreasureOfAnAreaBringsEveryDialog) {
         {Treasure, {"Keeper's Things", "Everlasting Lamp"}},
         {StageBonus,
          {"You found every treasure of\nGull Harbour: Old Lighthouse!", "Magic Knife ×2\nis yours as a bonus!"}},
-        {AreaBonus, {"Gull Harbour has not\na single treasure left to find!", "Magic Knife ×5\nis yours as a bonus!"}},
+        {AreaBonus,
+         {"Gull Harbour is complete:\nall its treasures are yours!", "Magic Knife ×5\nis yours as a bonus!"}},
         {LevelUp, {"Everlasting Lamp", "150", "2", "3", "42", "44", "31", "32", "190"}},
         {NewArea, {localized("message_collected_all_rare_item"), "Palms, parrots and a temple nobody finished."}},
         {NewStage,
@@ -310,7 +317,7 @@ TEST_F(ResultJourney, ABeatenBossShowsItsToolAndAnUnbeatenOneNothing) {
     EXPECT_FALSE(sees("ZRMAlertLayer"));
 }
 
-TEST_F(ResultJourney, AnOnlineBattleShowsAChangedRankAndTheWinnersTools) {
+TEST_F(ResultJourney, AnOnlineBattleShowsAChangedRateAndTheWinnersTools) {
     const struct {
         int before, after;
         bool won;

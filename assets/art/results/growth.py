@@ -1,4 +1,4 @@
-"""The dialogs that show a figure before and after: the level-up, and the rank after an online battle."""
+"""The dialogs that show a figure before and after: the level-up, and the rate after an online battle."""
 
 from art.cast import zoruma
 from art.cast.pen import at, clipped, box, glow as lamp, line, rays as beams, solid
@@ -72,19 +72,19 @@ animation("zrm_f_battle_result_levelup", (344, 320), {"levelup": section(LOOP, i
     layer(_jumping(keys((0, STANDING), (.27, CHEERING), (1.05, STANDING)), 26), at=(0, -52)),
     dancing_letters("Lv UP!", 22, "lemon", LOOP, at=(0, -55)), twinkles(130, 110, 5, LOOP / 2, .5)))})
 
-# The rank. Its animations fill a window of 264 by 120 in the middle of the panel.
+# The rate. Its animations fill a window of 264 by 120 in the middle of the panel.
 picture("zrm_r_online_result_rate_back", 300, 260,
         showcase(300, 260, ("#2A9C8E", "#14485E"), (150, 127)), text_plate(150, 48, 264, 28),
         rect(17, 66, 266, 122, 2, "#10203C", stroke="var(--ink)", stroke_width=5),
         rect(17, 66, 266, 122, 2, stroke="var(--gold)", stroke_width=2),
-        group(plate(268, 34, "navy", 16), x=16, y=193), lettering("RANK", 46, 210, 11.5, fill="gold"),
+        group(plate(268, 34, "navy", 16), x=16, y=193), lettering("RATE", 46, 210, 11.5, fill="gold"),
         *(group(plate(42, 24, "darkwood", 7), x=x - 21, y=198) for x in (90, 220)),
         *(line(f"M{x} 204l6 6l-6 6", "#FFC93C", 3, opacity) for x, opacity in ((141, .4), (152, .7), (163, 1))))
 picture("zrm_r_online_result_rate_up", 26, 28, at(13, 14, _arrow("#7FE05A", scale=.95)))
 picture("zrm_r_online_result_rate_down", 26, 28, at(13, 14, _arrow("#FF6A55", 180, .95)))
 
 
-def _rank_animation(name, sky, *content):
+def _rate_animation(name, sky, *content):
     backdrop = around_origin(264, 120, element("rect", x=-132, y=-60, width=264, height=120, fill=f"url(#{sky})"))
     animation(name, (528, 240), {"text": section(LOOP, in_points(132, 60, backdrop, *content))})
 
@@ -94,15 +94,15 @@ GLOATING = around_origin(120, 140, at(0, 10, zoruma.pose("laughing"), scale=.46)
 RAINDROP = around_origin(8, 18, line("M2-7L-2 7", "#BFE0FF", 1.6))
 RAIN_CLOUD = around_origin(130, 90, nature.cloud("#8E9CB8", "#66728F"))
 
-_rank_animation("zrm_f_online_rate_up", "orange", layer(rays(340, period=LOOP / 2), glow(150), at=(-66, 0)),
+_rate_animation("zrm_f_online_rate_up", "orange", layer(rays(340, period=LOOP / 2), glow(150), at=(-66, 0)),
                 _drifting(UP_ARROW, ((6, 0), (112, -6), (-118, 0), (60, -10)), 110),
                 layer(_jumping(TROPHY, 20), at=(-66, -44)), sparkle_burst(.55, 70, at=(-66, 10)),
-                dancing_letters("RANK", 30, "white", LOOP, at=(56, 18)),
+                dancing_letters("RATE", 30, "white", LOOP, at=(56, 18)),
                 dancing_letters("UP!", 42, "lemon", LOOP, at=(56, -22), delay=.3), confetti(264, 150, 18, LOOP))
-_rank_animation("zrm_f_online_rate_down", "navy",
+_rate_animation("zrm_f_online_rate_down", "navy",
                 _drifting(RAINDROP, [(x, x * 7 % 40 - 20) for x in range(-124, 130, 13)], -150),
                 [layer(swaying(RAIN_CLOUD, LOOP, x=(-3, 3)), at=place) for place in ((-104, 36), (6, 42), (100, 34))],
                 _drifting(DOWN_ARROW, ((-4, -10), (118, -14)), -70),
                 layer(swaying(GLOATING, LOOP / 4, y=(0, 4), rotation=(-3, 1)), at=(-72, -14)),
-                dancing_letters("RANK", 28, "white", LOOP, -5, at=(56, 8)),
+                dancing_letters("RATE", 28, "white", LOOP, -5, at=(56, 8)),
                 dancing_letters("DOWN", 28, "ice", LOOP, -5, at=(56, -26), delay=.3))

@@ -21,7 +21,7 @@ title("zrm_r_result_levelupinfo", "LEVEL UP!", "orange")
 title("zrm_r_result_newareainfo", "NEW AREA!", "red")
 title("zrm_r_result_newstageinfo", "NEW STAGE!", "green")
 title("zrm_r_result_toollist", "NEW TOOLS!", "teal")
-title("zrm_r_online_result_rate_title", "ONLINE RANK", "green")
+title("zrm_r_online_result_rate_title", "ONLINE RATE", "green")
 
 animation("zrm_f_result_halo", (240, 240), {
     "loop": section(2.4, in_points(60, 60, rays(190, period=1.2, opacity=.7), glow(130, opacity=.6),
