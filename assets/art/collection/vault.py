@@ -2,11 +2,11 @@
 
 import random
 
-from studio import element, group, picture
-from art.cast.pen import INK, at, box, flat, glow, inked, line, mix, oval, pair, solid, star, wash
+from studio import group, picture
+from art.cast.pen import INK, at, box, dotted, flat, glow, inked, line, mix, oval, pair, solid, star, wash
 from art.cast.zoruma import chest
 from art.kit import arrow, icon, lettering, panel, planks, plate, ribbon_picture, sparkle
-from art.loot.finish import BLUE, GOLD, JADE, RUBY, VIOLET, brilliant, gem
+from art.loot.finish import BLUE, GOLD, JADE, RUBY, VIOLET, brilliant, gem, polygon
 from art.world import props
 
 # The vault hangs from the top of the window. A short window shows only its upper 480 points.
@@ -36,10 +36,11 @@ def _vault():
                        scale=chance.uniform(.5, .85)) for _ in range(70))
     jewels = "".join(brilliant(x, FLOOR + y, 9, tones, turn) for x, y, tones, turn in (
         (24, -16, RUBY, -20), (92, 22, BLUE, 15), (236, 26, JADE, -12), (296, -20, VIOLET, 24)))
-    torches = at(160, 0, pair(at(140, 144, props.torch(), scale=.8)))
+    torches = at(160, 0, pair(at(134, 118, props.torch(), scale=.6)))
     return "".join([
         _masonry(), wash(box(0, 0, WIDTH, FLOOR), (0, "#0C1626", .1), (.5, "#0C1626", .4), (1, "#0C1626", .1)),
         glow(160, FLOOR - 20, 190, "#FFD98A", .55), torches, dune, coins, jewels,
+        wash(box(0, FLOOR - 10, WIDTH, HEIGHT), (0, "#8A4A10", 0), (.1, "#8A4A10", .6), (1, "#8A4A10", .6)),
         at(160, FLOOR + 8, props.hoard(), scale=1.5),
         sparkle(60, FLOOR - 56, 12), sparkle(250, FLOOR - 62, 14), sparkle(212, FLOOR - 84, 8)])
 
@@ -59,11 +60,12 @@ NORMAL_TAB, RARE_TAB = (39.5, 38, 15), (59, 44, 18)
 
 def _page():
     middle = (PAGE[0] / 2, PAGE[1] / 2)
-    route = element("g", line("M" + "L".join(f"{x} {y}" for x, y in RING) + "z", "#B5733A", 2.5), stroke_dasharray="1 6")
+    route = dotted(polygon(*RING), "#B5733A", 2.5)
     normal = _dish(NORMAL_RADIUS, "#CDEFF2", glow(0, 0, 36, "#FFFFFF", .95)) + _count_tab(*NORMAL_TAB)
     rare = (solid(star(0, 0, RARE_RADIUS + 9, 16, .84), "#E2483D", 2, width=1.6)
             + _dish(RARE_RADIUS, "#8A4FD0", glow(0, 0, 50, "#FFF2B0", .9)) + _count_tab(*RARE_TAB))
-    corners = at(160, 0, pair(at(130, 46, props.ship(), scale=.26), icon("compass-rose.svg", 130, 256, 32, material="wood")))
+    corners = at(160, 0, pair(at(130, 46, props.ship(), scale=.26),
+                              icon("compass-rose.svg", 130, 256, 32, material="wood")))
     return (panel(*PAGE, top=7, bottom=7, side=8) + corners
             + at(*middle, route, rare, *(at(x, y, normal) for x, y in RING)))
 
@@ -87,7 +89,8 @@ picture("zrm_r_treasure_collection_back", 118, 30, plate(118, 25), at(17, 12.5, 
 
 picture("zrm_r_treasure_list_back", *ROW, _dark_board(*ROW), at(16.5, 26, chest(), scale=.28))
 picture("zrm_r_treasure_list_ic_on", 15, 15, gem(7.5, 7.5, 7.2, GOLD, 1.2))
-picture("zrm_r_treasure_list_ic_off", 15, 15, flat(oval(7.5, 8.3, 5.8), "#A8743E"), inked(oval(7.5, 7.5, 5.6), "#1F0F05", 1))
+picture("zrm_r_treasure_list_ic_off", 15, 15, flat(oval(7.5, 8.3, 5.8), "#A8743E"),
+        inked(oval(7.5, 7.5, 5.6), "#1F0F05", 1))
 picture("zrm_r_treasure_list_complete", 104, 15, lettering("COMPLETE", 52, 7, 11, fit=70, fill="lemon"),
         icon("star.svg", 9, 7.5, 13), icon("star.svg", 95, 7.5, 13))
 picture("zrm_r_treasure_list_new", 34, 18, solid(box(2.5, 2, 29, 14, 7), "#E2483D", 1.5, width=1.6),
@@ -100,4 +103,5 @@ picture("zrm_r_treasure_category_headline", 290, 36, _dark_board(290, 36))
 picture("zrm_r_treasure_category_prev", 38, 36, group(arrow(17, 22, "left"), x=9, y=7))
 picture("zrm_r_treasure_category_next", 38, 36, group(arrow(17, 22, "right"), x=12, y=7))
 
+picture("zrm_r_treasure_detail_text_back", 300, 106, plate(300, 106, "var(--navy-dark)", 10))
 picture("zrm_r_treasure_detail_exp_back", 98, 22, plate(98, 22), lettering("EXP", 17, 10.7, 10, fit=21, fill="ice"))

@@ -18,7 +18,7 @@ def knife(x, y, size, rotate=0):
 
 def _rack(y):
     """Knives that stand on show behind a rail."""
-    knives = "".join(knife(x, y - 6, 46, -45) for x in range(40, WIDTH, 48))
+    knives = "".join(knife(x, y - 10, 40, -45) for x in (96, 128, 192, 224, 256, 288))
     return knives + solid(box(-4, y, WIDTH + 8, 9), "#9A5A2E", 2, width=2)
 
 
@@ -40,10 +40,10 @@ def _interior():
     counter = HEIGHT - 118
     wall = group(planks(HEIGHT, WIDTH, material="navy", board=40), x=WIDTH, rotate=90)
     dusk = wash(box(0, 0, WIDTH, HEIGHT), (0, "#2A1250", .55), (.7, "#5D2F9E", .35), (1, "#2A1250", .3))
-    knives_in_keg = knife(262, counter - 52, 44, -68) + knife(286, counter - 52, 44, -20) + knife(274, counter - 58, 48, -45)
+    knives_in_keg = at(274, counter - 52, knife(-12, 0, 44, -68), knife(12, 0, 44, -20), knife(0, -6, 48, -45))
     return "".join([
         wall, dusk, glow(160, counter - 50, 150, "#FFD98A", .5),
-        at(-4, 30, props.lanterns(328, 8, 5)), at(-4, 288, props.bunting(328, 8, 12)), _rack(470),
+        at(-4, 30, props.lanterns(328, 8, 5)), at(-4, 288, props.bunting(328, 8, 12)), _rack(429),
         at(160, counter, _keeper()), knives_in_keg, at(274, counter - 2, props.keg()),
         at(54, counter - 4, props.hoard(), scale=.95), _counter(counter),
         sparkle(236, counter - 70, 10), sparkle(100, counter - 62, 8)])

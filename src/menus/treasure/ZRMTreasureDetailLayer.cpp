@@ -63,6 +63,8 @@ void ZRMTreasureDetailLayer::addAnimations(int treasureId) {
 void ZRMTreasureDetailLayer::addTexts(Node* panel, const ZRMTreasureData* data) {
     const float middle = centre().x;
     const float nameY = m_holder->position().y - PictureSize.height / 2 - 8;
+    // The overlay alone lets too much of the page show through the small print.
+    addTo(panel, fileSprite("zrm_r_treasure_detail_text_back.png"), TextBack, {middle, nameY + 15}, Anchor::Top);
     const float platesTop = addTo(panel, boldLabel(data->name, 15), Text, {middle, nameY})->frame().y - 4;
 
     const auto addFigure = [&](Sprite* picture, float x, Vec2 anchor, int number) {

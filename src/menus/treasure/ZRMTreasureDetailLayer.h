@@ -18,7 +18,8 @@ public:
 private:
     enum Tag {
         Panel = 2,
-        Holder = 101,
+        TextBack = 100,
+        Holder,
         Text,
         Picture = 201,
         ContentView,
