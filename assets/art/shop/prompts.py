@@ -28,7 +28,8 @@ prompt("zrm_r_ready_charge_use_back", 170, ("確認", "Are You Sure?"), _shining
 button_picture("zrm_r_ready_charge_use_bottun_1", ("はい", "Yes"), *BUTTON, "green")
 button_picture("zrm_r_ready_charge_use_bottun_2", ("いいえ", "No"), *BUTTON, "red")
 
-prompt("zrm_r_tools_charge_back", 220, ("道具箱がいっぱい！", "Your Tool Box Is Full!"), _shining_knife(68, 67, 48),
+prompt("zrm_r_tools_charge_back", 220, ("道具箱がいっぱい！", "Your Tool Box Is Full!"),
+       _shining_knife(68, 67, 48),
        group(arrow(16, 20, "right"), x=104, y=57), at(164, 68, chest("#3F7FB8"), scale=.8),
        sparkle(196, 48, 12, "#FFC93C"))
 button_picture("zrm_r_tools_charge_use_bottun", ("広げる", "Extend"), *BUTTON, "purple", icon="magic-knife.svg")
