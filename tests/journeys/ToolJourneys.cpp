@@ -19,7 +19,7 @@ constexpr int Bread = 4, Octopus = 13;
 constexpr const char* OK = "zrm_r_tool_btn_ok";
 constexpr const char* Close = "zrm_r_common_btn_close.png";
 constexpr const char* Return = "zrm_r_common_btn_return";
-constexpr const char* Retry = "zrm_r_common_btn_retry";
+constexpr const char* Retry = "zrm_r_common_alert_button_retry";
 
 class ToolJourney : public Journey {
 protected:

@@ -67,6 +67,11 @@ def _stage(duration, *content):
     return section(duration, layer(*content, at=(320, 480), scale=2))
 
 
+def _dusk(opacity):
+    """Hides the list of smiths, which would show through the popup's overlay."""
+    return layer(fill=(400, 800), tint="#1c0f0a", opacity=opacity)
+
+
 def _smith_animation(name, sections):
     animation(f"zrm_f_smith_{name}", (640, 960), sections)
 
@@ -97,7 +102,7 @@ def _composition():
                     burst(ember, blow, size * .8, 18, seed=size + 1), y=_ANVIL_FACE + 20)
               for blow, size in ((first, 170), (second, 240))]
     heat = glow(220, "#ff9a3c", y=_ANVIL_FACE + 20, opacity=keys((0, 0), (_LANDING, .4), (first, .5), (second, 1)))
-    return _stage(2.15, heat, rays(340, y=_ANVIL_FACE + 20, opacity=fade(second)),
+    return _stage(2.15, _dusk(fade(0, edge=.25, peak=.92)), heat, rays(340, y=_ANVIL_FACE + 20, opacity=fade(second)),
                   layer(anvil, _tool("zrm_f_smith_composition_91x92_2.png", 1),
                         _tool("zrm_f_smith_composition_91x92.png", -1), hammer,
                         y=shake(first, .25, 4) + shake(second, .35, 7)),
@@ -116,11 +121,11 @@ def _outcome(name, words, colour, mood, tint, rows, backdrop, entrance):
     board = cel(272, top - bottom + 24, group(planks(268, top - bottom + 20, 10), x=2, y=2),
                 rect(2, 2, 268, top - bottom + 20, 10, stroke=INK, stroke_width=2.4))
     word = cel(280, 56, lettering(words, 140, 27, 36, fit=250, fill=colour, rim="#fff"))
-    face = cel(96, 88, at(48, 52, zoruma.head(mood), scale=.47))
+    face = cel(88, 80, at(44, 46, zoruma.head(mood), scale=.42))
 
     def scene(word_motion, face_motion):
-        return (glow(380, tint, opacity=.7), backdrop, layer(board, y=(bottom + top) / 2),
-                layer(face, y=bottom - 45, **face_motion), layer(word, y=top + 36, **word_motion))
+        return (_dusk(.92), glow(380, tint, opacity=.7), backdrop, layer(board, y=(bottom + top) / 2),
+                layer(face, y=bottom - 42, **face_motion), layer(word, y=top + 36, **word_motion))
 
     _smith_animation(name, {
         f"{name}_1": _stage(_OPENING, *scene({"scale": slam(.1), "opacity": fade(.1, edge=.08)}, {"scale": pop(.4)}), entrance,

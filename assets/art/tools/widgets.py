@@ -30,7 +30,7 @@ def _unlit_star(size):
 
 
 _cell_back("zrm_r_tool_back_001", "green")
-_cell_back("zrm_r_tool_back_002", "blue")
+_cell_back("zrm_r_tool_back_002", "ice")
 picture("zrm_r_tool_frame", CELL, CELL, rect(2.2, 2.2, CELL - 4.4, CELL - 4.4, 6, stroke="url(#gold)", stroke_width=1.5))
 for _name, _size in (("zrm_r_tool_star", 13), ("zrm_r_tool_star_l", 24)):
     picture(f"{_name}_on", _size, _size, use("star.svg", 0, 0, _size, _size))
@@ -42,7 +42,7 @@ picture("zrm_r_tool_use_frame", CELL, CELL, _bright_rim("lemon"), sparkle(5, 5, 
 picture("zrm_r_tool_ready_select", CELL, CELL, _bright_rim("orange"),
         group(plate(46, 14, "orange", 4, "lemon"), lettering(("装備中", "Equipped"), 23, 6.7, 9.5, fit=38), x=2, y=22))
 for _number in range(1, _MAX_TOOLS_PER_SALE + 1):
-    picture(f"zrm_r_tool_select_{_number}", CELL, CELL, tile("#FFE45C", opacity=.28), _bright_rim("red"),
+    picture(f"zrm_r_tool_select_{_number}", CELL, CELL, _bright_rim("red"),
             icon("badge.svg", 37.5, 12.5, 25), lettering(str(_number), 37.5, 12, 14))
 
 # The row. Its texts are white.
