@@ -214,6 +214,7 @@ private:
 
     void didEndReadyTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
                          ZRMAPIResultType result) override;
+    static void successOnReadyEnd();
 
     // The map and the start of a battle
 

@@ -99,7 +99,7 @@ TEST_F(ToolJourney, UpToEightToolsAreSoldAtOnce) {
 
     // Dropping the first moves the others up and makes room for another.
     tapTool(ids[0]);
-    EXPECT_TRUE(cellOf(ids[1])->childByTag(41)->debugName().ends_with("zrm_r_tool_select_1.png"));
+    EXPECT_EQ(lookFor("zrm_r_tool_select_1.png").at(0).node->parent(), cellOf(ids[1]));
     tapTool(ids[8]);
     press(OK);
     snap("sale-eight");

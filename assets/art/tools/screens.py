@@ -21,7 +21,8 @@ def _porthole():
 
 
 def _hanging_lamp():
-    cage = inked("M-7 6H7L9 28H-9z", "#FFE9A0", 1.6) + flat(oval(0, 19, 3, 5), "#FF9A2E") + line("M-3 6L-4 28M3 6L4 28", width=.8)
+    cage = (inked("M-7 6H7L9 28H-9z", "#FFE9A0", 1.6) + flat(oval(0, 19, 3, 5), "#FF9A2E")
+            + line("M-3 6L-4 28M3 6L4 28", width=.8))
     return (glow(0, 18, 62, "#FFD070", .6) + line("M0-30V0", width=1.6) + cage
             + inked("M-9 7L0-1L9 7zM-10 28H10V31H-10z", "#5A4A50", 1.5))
 

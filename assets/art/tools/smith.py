@@ -8,13 +8,16 @@ from art.kit.templates import (arrow, button_picture, icon, inset, lettering, pl
 from studio import group, picture
 from studio.animation import animation, cel, keys, layer, section, slot, tween
 
+from .widgets import ROW_HEIGHT, ROW_WIDTH
+
 _IRON = "#7C8A98"
 
 
 def _anvil():
     """170 wide, on a stump. The origin is the middle of its face."""
     stump = solid("M-44 58H44L50 100Q0 110-50 100z", "#B5733A", 5,
-                  line("M-26 66l-3 34M-4 70v30M22 66l4 34", "#7A4420", 1.6) + inked("M-60 80Q0 90 60 80v8Q0 98-60 88z", "#56606B", 1.6))
+                  line("M-26 66l-3 34M-4 70v30M22 66l4 34", "#7A4420", 1.6)
+                  + inked("M-60 80Q0 90 60 80v8Q0 98-60 88z", "#56606B", 1.6))
     body = "M-50 0H62V16Q30 20 26 36Q28 48 46 52V62H-46V52Q-28 48-26 36Q-28 24-50 22Q-78 18-90 4z"
     return stump + solid(body, _IRON, 5, flat(box(-90, 0, 160, 7), "#D5DEE5") + line("M-50 0V22", INK, 1.4, .5), 3)
 
@@ -22,14 +25,16 @@ def _anvil():
 def _hammer():
     """Lying flat, held at the origin, with its head 100 to the left."""
     grip = line("M-26-6l4 12M-18-6l4 12M-10-6l4 12M-2-6l4 12", INK, 1.2, .5)
-    bands = flat(box(-124, -20, 50, 6) + box(-124, 14, 50, 6), "#FFC93C") + line("M-124-20h50M-124-14h50M-124 14h50M-124 20h50", width=1.2)
+    bands = (flat(box(-124, -20, 50, 6) + box(-124, 14, 50, 6), "#FFC93C")
+             + line("M-124-20h50M-124-14h50M-124 14h50M-124 20h50", width=1.2))
     return (solid(box(-100, -6, 112, 12, 5), "#C58443", 2, flat(box(-32, -6, 38, 12), "#E0453A") + grip)
             + solid(box(-120, -30, 40, 60, 7), "#A9B6C2", 4, bands, 3))
 
 
 def _badge(size):
     """The smiths' sign."""
-    scene = halo(0, 0, 30, "#FFF0A0", 1) + at(3, 0, _anvil(), scale=.28) + icon("smith-hammer.svg", 7, -12, 24, rotate=-100)
+    scene = (halo(0, 0, 30, "#FFF0A0", 1) + at(3, 0, _anvil(), scale=.28)
+             + icon("smith-hammer.svg", 7, -12, 24, rotate=-100))
     return at(size / 2, size / 2, solid(oval(0, 0, 26.5), "#FFC93C", 1, width=2)
               + solid(oval(0, 0, 23), "#F0702A", 1, scene + sparkle(-12, -8, 5), 1.4), scale=size / 56)
 
@@ -41,7 +46,8 @@ button_picture("zrm_r_tool_btn_smith", ("鍛冶屋へ", "To the Smith"), 140, 32
 
 # The list. Its plate leaves room above and below for the return button to clear it.
 picture("zrm_r_smith_list", 296, 80, group(plate(296, 70, "navy", 10), x=0, y=5),
-        group(inset(118, 20, 6, "var(--navy-dark)"), x=84, y=43.4), group(inset(60, 44, 6, "var(--navy-dark)"), x=228, y=18))
+        group(inset(118, 20, 6, "var(--navy-dark)"), x=84, y=43.4),
+        group(inset(60, 44, 6, "var(--navy-dark)"), x=228, y=18))
 picture("zrm_r_smith_icon_001", 56, 56, _badge(56))
 picture("zrm_r_smith_list_rate", 46, 16, lettering(("成功率", "Chance"), 23, 7, 11.5, fit=42, fill="green"))
 
@@ -58,8 +64,9 @@ picture("zrm_r_smith_conf_kp", 140, 40, plate(140, 40, "darkwood", trim="wood"),
 # The marks on the outcome's rows.
 picture("zrm_r_smith_success_arrow", 40, 24, arrow(40, 24, "down", "gold"))
 picture("zrm_r_smith_down_arrow", 40, 24, arrow(40, 24, "down", "blue"))
-_CRACK = "M34 2L24 15L38 22L22 34L32 40L26 50M38 22l14-4M22 34L9 31"
-picture("zrm_r_smith_broken_ic", 60, 52, line(_CRACK, "#FF8468", 6.5), line(_CRACK, INK, 3.5))
+# The crack runs through the cell at the left of the row.
+_CRACK = "M34 4L24 15L38 22L22 34L32 40L26 48M38 22l14-4M22 34L9 31"
+picture("zrm_r_smith_broken_ic", ROW_WIDTH, ROW_HEIGHT, line(_CRACK, "#FF8468", 6.5), line(_CRACK, INK, 3.5))
 
 
 def _stage(duration, *content):
@@ -85,7 +92,8 @@ def _tool(name, side):
     """A tool shows itself on its side, leaps onto the anvil and is flattened by each blow."""
     flattened = squash(_BLOWS[0], .5, size=.7) + squash(_BLOWS[1], .6, size=.7)
     return layer(layer(slot(name, 91, 92), pivot=(.5, .1), scale=pop(0, .9) + keys((_LANDING, .7)) + flattened),
-                 x=keys((.35, side * 85), (_LANDING, side * 9, "sineInOut"), (_BLOWS[0], side * 9), (_BLOWS[0] + .05, 0)),
+                 x=keys((.35, side * 85), (_LANDING, side * 9, "sineInOut"), (_BLOWS[0], side * 9),
+                        (_BLOWS[0] + .05, 0)),
                  y=keys((.35, 30), (.5, 70, "out"), (_LANDING, _ANVIL_FACE, "in")))
 
 
@@ -128,16 +136,19 @@ def _outcome(name, words, colour, mood, tint, rows, backdrop, entrance):
                 layer(face, y=bottom - 42, **face_motion), layer(word, y=top + 36, **word_motion))
 
     _smith_animation(name, {
-        f"{name}_1": _stage(_OPENING, *scene({"scale": slam(.1), "opacity": fade(.1, edge=.08)}, {"scale": pop(.4)}), entrance,
+        f"{name}_1": _stage(_OPENING, *scene({"scale": slam(.1), "opacity": fade(.1, edge=.08)}, {"scale": pop(.4)}),
+                            entrance,
                             layer(fill=(2000, 2000), opacity=tween(0, .3, 1, 0, "out"))),
         f"{name}_2": _stage(_LOOP, *scene({"scale": sway(_LOOP / 2, 1, 1.06), "repeat": _LOOP / 2},
-                                          {"rotation": keys((0, 0), (.5, 6, "sineOut"), (1.5, -6, "sineInOut"), (2, 0, "sineIn"))})),
+                                          {"rotation": keys((0, 0), (.5, 6, "sineOut"), (1.5, -6, "sineInOut"),
+                                                            (2, 0, "sineIn"))})),
     })
 
 
 def _drifting(piece, places, distance):
     """Pieces that appear at their places, move up by `distance` and fade, again every second."""
-    return [layer(piece, x=x, y=tween(0, 1, y, y + distance), opacity=fade(0, 1, .3), repeat=1, delay=index / len(places))
+    return [layer(piece, x=x, y=tween(0, 1, y, y + distance), opacity=fade(0, 1, .3), repeat=1,
+                  delay=index / len(places))
             for index, (x, y) in enumerate(places)]
 
 
@@ -147,7 +158,8 @@ _FALLING = cel(22, 20, arrow(22, 20, "down", "blue"))
 _SHARD = cel(22, 22, solid("M3 6L14 2L20 12L9 20z", "#CFDAE2", 2, width=1.6))
 
 _outcome("success", "LEVEL UP!", "gold", "laughing", "#ffd060", _TWO_ROWS,
-         [rays(480), confetti(320, 420, period=1, count=16), twinkles(300, 280, 10, period=1)], sparkle_burst(.28, 170, 16, at=(0, 90)))
+         [rays(480), confetti(320, 420, period=1, count=16), twinkles(300, 280, 10, period=1)],
+         sparkle_burst(.28, 170, 16, at=(0, 90)))
 _outcome("miss", "MISS...", "silver", "nervous", "#8fa0b0", _ONE_ROW,
          _drifting(_WISP, ((-120, 30), (110, 40), (-90, 50), (130, 20)), 50), smoke_burst(.28, 130, 12, at=(0, 60)))
 _outcome("badmiss", "LEVEL DOWN", "ice", "dizzy", "#4060e0", _TWO_ROWS,

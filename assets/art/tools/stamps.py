@@ -12,7 +12,8 @@ _FIRST_SPEAR_SKILL, _LAST_SPEAR_SKILL = 22, 35
 
 def _stamp(skill, words, material, sign=""):
     """A dark seal with a word above its sign. The sign is drawn round the origin, within 14 points."""
-    picture(f"zrm_r_tools_effect_icon_{skill:02}", CELL, CELL, rect(4, 4, 42, 42, 5, f"var(--{material}-dark)", opacity=.88),
+    picture(f"zrm_r_tools_effect_icon_{skill:02}", CELL, CELL,
+            rect(4, 4, 42, 42, 5, f"var(--{material}-dark)", opacity=.88),
             at(25, 30, sign), lettering(words, 25, 10, 9.5, fit=38, fill="lemon"))
 
 
@@ -33,10 +34,13 @@ def _arrow(turn, colour=WHITE):
 _RISING = at(12, 3, _arrow(0), scale=.6)
 _LENS = tube("M4 4L11 11", GOLD, 3, 1.3) + inked(oval(-2, -2, 9), GOLD, 1.4) + inked(oval(-2, -2, 6), "#BFEFFF", 1)
 _SHIELD = inked("M0-13Q6-9 12-10Q13 6 0 14Q-13 6-12-10Q-6-9 0-13z", STEEL, 1.6) + line("M0-8V8M-6-2H6", "#2D8FE0", 3)
-_LOCK = tube("M-6-2V-6a6 6 0 0 1 12 0V-2", STEEL, 2.4, 1.3) + inked("M-10-2H10V13H-10z", GOLD, 1.5) + line("M0 3V8", width=3)
-_DIE = at(0, 0, inked("M-10-10H10V10H-10z", WHITE, 1.6), *(inked(oval(n, n, 1.8), RED, .6) for n in (-5, 0, 5)), turn=14)
+_LOCK = (tube("M-6-2V-6a6 6 0 0 1 12 0V-2", STEEL, 2.4, 1.3) + inked("M-10-2H10V13H-10z", GOLD, 1.5)
+         + line("M0 3V8", width=3))
+_DIE = at(0, 0, inked("M-10-10H10V10H-10z", WHITE, 1.6), *(inked(oval(n, n, 1.8), RED, .6) for n in (-5, 0, 5)),
+          turn=14)
 _HEART = inked("M0 12C-20-2-8-18 0-6C8-18 20-2 0 12z", "#FF8FA8", 1.6)
-_CHEST = inked("M-12 11V-3q0-7 7-7H5q7 0 7 7V11z", "#C58443", 1.5) + line("M-12-1H12", width=1.4) + inked(oval(0, 1, 3), GOLD, 1)
+_CHEST = (inked("M-12 11V-3q0-7 7-7H5q7 0 7 7V11z", "#C58443", 1.5) + line("M-12-1H12", width=1.4)
+          + inked(oval(0, 1, 3), GOLD, 1))
 _BLADE = inked("M-3-4H3V9L0 14L-3 9z", STEEL, 1.3) + tube("M0-12V-6", RED, 2.6, 1.2) + tube("M-6-5H6", GOLD, 2, 1.2)
 _MULTI = ("同時刺し", "Multi")
 

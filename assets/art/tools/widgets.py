@@ -1,6 +1,6 @@
 """The parts of a tool's cell, its row and its detail popup."""
 
-from art.kit.templates import (INK, arrow, button, button_picture, icon, inset, lettering, plate, rect, sparkle, sunburst)
+from art.kit.templates import INK, arrow, button, button_picture, icon, inset, lettering, plate, rect, sparkle, sunburst
 from studio import element, group, picture, use
 
 CELL = 50
@@ -31,7 +31,9 @@ def _unlit_star(size):
 
 _cell_back("zrm_r_tool_back_001", "green")
 _cell_back("zrm_r_tool_back_002", "ice")
-picture("zrm_r_tool_frame", CELL, CELL, rect(2.2, 2.2, CELL - 4.4, CELL - 4.4, 6, stroke="url(#gold)", stroke_width=1.5))
+_LEVEL_TAB = element("path", d="M2 14V8q0-6 6-6H31V9q0 5-5 5z", fill=INK, opacity=.85)
+picture("zrm_r_tool_frame", CELL, CELL, _LEVEL_TAB,
+        rect(2.2, 2.2, CELL - 4.4, CELL - 4.4, 6, stroke="url(#gold)", stroke_width=1.5))
 for _name, _size in (("zrm_r_tool_star", 13), ("zrm_r_tool_star_l", 24)):
     picture(f"{_name}_on", _size, _size, use("star.svg", 0, 0, _size, _size))
     picture(f"{_name}_off", _size, _size, _unlit_star(_size))
@@ -65,9 +67,11 @@ for _name, _words, _material in (("use", ("消費", "Item"), "green"), ("equip",
                                                          stroke_width=1.3), lettering(_words, 20, 7.6, 10.5, fit=30))
 
 # The detail popup.
-picture("zrm_r_tool_common_name_back", 248, 26, rect(.8, .8, 246.4, 24.4, 5, "url(#darkwood)", stroke=INK, stroke_width=1.6))
+picture("zrm_r_tool_common_name_back", 248, 26,
+        rect(.8, .8, 246.4, 24.4, 5, "url(#darkwood)", stroke=INK, stroke_width=1.6))
 picture("zrm_r_tool_common_back_l", 248, 62, inset(248, 62, 4, "var(--navy)"))
-picture("zrm_r_tool_common_level", 66, 15, inset(66, 15, 5, "var(--darkwood)"), lettering("Lv", 12, 7.2, 10, fill="lemon"))
+picture("zrm_r_tool_common_level", 66, 15, inset(66, 15, 5, "var(--darkwood)"),
+        lettering("Lv", 12, 7.2, 10, fill="lemon"))
 picture("zrm_r_tool_common_str", 59, 15, inset(59, 15, 5, "var(--darkwood)"), lettering("STR", 15, 7.2, 10, 22, "ice"))
 button_picture("zrm_r_tool_btn_sale", ("売却", "Sell"), 92, 30, "gold", icon="coin.svg")
 button_picture("zrm_r_tool_btn_strengthen", ("強化", "Improve"), 92, 30, "red", icon="smith-hammer.svg")

@@ -4,6 +4,10 @@
 
 void ZRMMenuScene::didEndReadyTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
                                    ZRMAPIResultType result) {
-    if (result == ZRMAPIResultType::OK) return ZRMToolManager::sharedManager()->setReadyToolsPrev();
+    if (result == ZRMAPIResultType::OK) return successOnReadyEnd();
     showCallProblem(ReadyAlert, "message_could_not_be_improved", {request, error, root, result});
+}
+
+void ZRMMenuScene::successOnReadyEnd() {
+    ZRMToolManager::sharedManager()->setReadyToolsPrev();
 }
