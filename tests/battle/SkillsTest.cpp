@@ -1,3 +1,4 @@
+#include "battle/ZRMBattlePlayerUtils.h"
 #include "tests/battle/BattleTest.h"
 
 using enum ZRMSkillType;
@@ -152,6 +153,16 @@ TEST_F(Skills, PayKPOrSTRLater) {
     playRound();
     playRound();
     EXPECT_EQ(self().str, 20);
+}
+
+TEST_F(Skills, APatternIsFreeAndCanCompleteARow) {
+    auto* level = ZRMToolLevelMasterData::create();
+    level->value1 = 9;
+    for (const int index : {10, 12, 13, 14}) hole(index).putKnife(1);
+    self().str = 0;
+    ZRMBattlePlayerUtils::stabSkillMultiplesVertical2(&self(), 1, nullptr, level);
+    EXPECT_THAT(knivesOf(1), ElementsAre(1, 6, 10, 11, 12, 13, 14, 16));
+    EXPECT_EQ(self().str, 5);
 }
 
 TEST_F(Skills, ConsecutiveStabsAreFreeAndTheLastEndsTheTurn) {

@@ -15,4 +15,9 @@ struct Skill {
     float percent() const { return static_cast<float>(value1); }
 };
 
+/// The vertical pattern with that number, 1 to 14.
+constexpr ZRMSkillType vertical(int number) {
+    return ZRMSkillType{static_cast<int>(ZRMSkillType::Vertical1) + number - 1};
+}
+
 } // namespace rules
