@@ -2,14 +2,15 @@
 
 from art.cast import zoruma
 from art.cast.pen import INK, at, box, flat, glow as halo, inked, line, oval, solid, sparkle
-from art.kit.motions import (PUFF, burst, confetti, fade, flash, glow, pop, rays, shake, shockwave, slam, smoke_burst,
-                             sparkle_burst, squash, sway, twinkles)
+from art.kit.motions import (PUFF, burst, confetti, fade, film, flash, glow, pop, rays, shake, shockwave, slam,
+                             smoke_burst, sparkle_burst, squash, sway, twinkles, word)
 from art.kit.templates import (arrow, button_picture, icon, inset, lettering, planks, plate, rect, ribbon_picture)
 from studio import group, picture
-from studio.animation import animation, cel, keys, layer, section, slot, tween
+from studio.animation import cel, keys, layer, slot, tween
 
 from .widgets import ROW_HEIGHT, ROW_WIDTH
 
+_WINDOW = (320, 480)
 _IRON = "#7C8A98"
 
 
@@ -69,18 +70,9 @@ _CRACK = "M34 4L24 15L38 22L22 34L32 40L26 48M38 22l14-4M22 34L9 31"
 picture("zrm_r_smith_broken_ic", ROW_WIDTH, ROW_HEIGHT, line(_CRACK, "#FF8468", 6.5), line(_CRACK, INK, 3.5))
 
 
-def _stage(duration, *content):
-    """A section drawn in points round the middle of the window. The game shows animations at half their size."""
-    return section(duration, layer(*content, at=(320, 480), scale=2))
-
-
 def _dusk(opacity):
     """Hides the list of smiths, which would show through the popup's overlay."""
     return layer(fill=(400, 800), tint="#1c0f0a", opacity=opacity)
-
-
-def _smith_animation(name, sections):
-    animation(f"zrm_f_smith_{name}", (640, 960), sections)
 
 
 _BLOWS = (1.1, 1.6)
@@ -110,15 +102,15 @@ def _composition():
                     burst(ember, blow, size * .8, 18, seed=size + 1), y=_ANVIL_FACE + 20)
               for blow, size in ((first, 170), (second, 240))]
     heat = glow(220, "#ff9a3c", y=_ANVIL_FACE + 20, opacity=keys((0, 0), (_LANDING, .4), (first, .5), (second, 1)))
-    return _stage(2.15, _dusk(fade(0, edge=.25, peak=.92)), heat, rays(340, y=_ANVIL_FACE + 20, opacity=fade(second)),
-                  layer(anvil, _tool("zrm_f_smith_composition_91x92_2.png", 1),
-                        _tool("zrm_f_smith_composition_91x92.png", -1), hammer,
-                        y=shake(first, .25, 4) + shake(second, .35, 7)),
-                  sparks, flash(first, .2, .35), flash(second, .25, .55),
-                  layer(fill=(2000, 2000), opacity=tween(1.9, 2.15, 0, 1, "in")))
+    return (2.15, _dusk(fade(0, edge=.25, peak=.92)), heat, rays(340, y=_ANVIL_FACE + 20, opacity=fade(second)),
+            layer(anvil, _tool("zrm_f_smith_composition_91x92_2.png", 1),
+                  _tool("zrm_f_smith_composition_91x92.png", -1), hammer,
+                  y=shake(first, .25, 4) + shake(second, .35, 7)),
+            sparks, flash(first, .2, .35), flash(second, .25, .55),
+            layer(fill=(2000, 2000), opacity=tween(1.9, 2.15, 0, 1, "in")))
 
 
-_smith_animation("composition", {"composition": _composition()})
+film("zrm_f_smith_composition", _WINDOW, {"composition": _composition()})
 
 _OPENING, _LOOP = 1, 2
 
@@ -128,21 +120,19 @@ def _outcome(name, words, colour, mood, tint, rows, backdrop, entrance):
     bottom, top = rows
     board = cel(272, top - bottom + 24, group(planks(268, top - bottom + 20, 10), x=2, y=2),
                 rect(2, 2, 268, top - bottom + 20, 10, stroke=INK, stroke_width=2.4))
-    word = cel(280, 56, lettering(words, 140, 27, 36, fit=250, fill=colour, rim="#fff"))
+    verdict = word(words, 36, colour, rim="#fff", fit=250)
     face = cel(88, 80, at(44, 46, zoruma.head(mood), scale=.42))
 
     def scene(word_motion, face_motion):
         return (_dusk(.92), glow(380, tint, opacity=.7), backdrop, layer(board, y=(bottom + top) / 2),
-                layer(face, y=bottom - 42, **face_motion), layer(word, y=top + 36, **word_motion))
+                layer(face, y=bottom - 42, **face_motion), layer(verdict, y=top + 36, **word_motion))
 
-    _smith_animation(name, {
-        f"{name}_1": _stage(_OPENING, *scene({"scale": slam(.1), "opacity": fade(.1, edge=.08)}, {"scale": pop(.4)}),
-                            entrance,
-                            layer(fill=(2000, 2000), opacity=tween(0, .3, 1, 0, "out"))),
-        f"{name}_2": _stage(_LOOP, *scene({"scale": sway(_LOOP / 2, 1, 1.06), "repeat": _LOOP / 2},
-                                          {"rotation": keys((0, 0), (.5, 6, "sineOut"), (1.5, -6, "sineInOut"),
-                                                            (2, 0, "sineIn"))})),
-    })
+    arriving = scene({"scale": slam(.1), "opacity": fade(.1, edge=.08)}, {"scale": pop(.4)})
+    afterglow = layer(fill=(2000, 2000), opacity=tween(0, .3, 1, 0, "out"))
+    rocking = keys((0, 0), (.5, 6, "sineOut"), (1.5, -6, "sineInOut"), (_LOOP, 0, "sineIn"))
+    idling = scene({"scale": sway(_LOOP / 2, 1, 1.06), "repeat": _LOOP / 2}, {"rotation": rocking})
+    film(f"zrm_f_smith_{name}", _WINDOW,
+         {f"{name}_1": (_OPENING, *arriving, entrance, afterglow), f"{name}_2": (_LOOP, *idling)})
 
 
 def _drifting(piece, places, distance):
