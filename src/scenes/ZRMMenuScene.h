@@ -6,6 +6,8 @@
 #include "scenes/hub/ZRMMenuButtonLayer.h"
 
 // Battles and their results
+#include "battle/ZRMBattleManagerDelegate.h"
+#include "battle/online/ZRMBattleOnlineManagerDelegate.h"
 #include "map/ZRMMapLayerDelegate.h"
 #include "battle_ui/results/ZRMBattleResultAreaCompBonusInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultInfoLayer.h"
@@ -39,8 +41,10 @@ class ZRMMenuStatusLayer;
 class ZRMMenuScene : public TVLView,
                      // The map and the start of a battle
                      public ZRMMapLayerDelegate,
+                     public ZRMBattleManagerAPIDelegate,
 
                      // Online battles
+                     public ZRMBattleOnlineManagerDelegate,
 
                      // The dialogs after a battle
                      public ZRMBattleResultInfoLayerDelegate,
@@ -221,7 +225,30 @@ private:
     Node* createMap();
     void onEventMapSelectStageTreasure(ZRMMapLayer* map, ZRMStageData* stage) override;
 
-    // Online battles
+    // The start of a battle: hub/ZRMMenuSceneBattle.cpp
+
+    void onEventMapSelectStage(ZRMMapLayer* map, ZRMStageData* stage) override;
+    void onEventMapSelectStageBoss(ZRMMapLayer* map, ZRMStageData* stage) override;
+    void onEventMapSelectStageEvent(ZRMMapLayer* map, ZRMStageData* stage) override;
+    void didEndBattleRegist(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
+                            ZRMAPIResultType result) override;
+    /// Opens the battle scene, for a stage of any family.
+    void didRegistedStage();
+
+    // The online waiting room: hub/ZRMMenuSceneBattle.cpp
+
+    void onEventMapSelectStageOnline(ZRMMapLayer* map, ZRMStageData* stage) override;
+    void onEventMapSelectStageDetailClose() override;
+    void didSockRecvMemberChange() override;
+    void didSockRecvStageDataComp(ZRMStageData* stage) override;
+    void didSockRecvMax() override;
+    void didSockClose(bool byClient) override;
+    void didSockError(int code) override;
+    void didOnlineAPIError(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
+                           ZRMAPIResultType result) override;
+    void showAlertSelectStageOnlineMax();
+    void showAlertSelectStageOnlineError(int code);
+    void closeWaitingRoom();
 
     // The dialogs after a battle: hub/ZRMMenuSceneResults.cpp
 
