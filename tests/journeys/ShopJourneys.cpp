@@ -45,18 +45,6 @@ protected:
         tap("zrm_r_mkshop_charge_use_button");
     }
 
-    /// The platform's dialogs lie above the loading overlay, under which a tap by name would wait for ever.
-    void tapInDialog(const std::string& label) {
-        until(label);
-        wait(0.5f);
-        tap(lookFor(label).back().node);
-    }
-
-    void answerStore(bool pay) {
-        const bool japanese = options().language == "ja";
-        tapInDialog(pay ? (japanese ? "購入する" : "Buy") : (japanese ? "やめる" : "Not now"));
-    }
-
     void buy() {
         askToBuy();
         answerStore(true);

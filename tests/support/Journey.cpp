@@ -147,6 +147,17 @@ void Journey::openTab(ZRMMenuType type) {
     until([] { return isHubIdle(hub()); }, "the tab's screen");
 }
 
+void Journey::tapInDialog(const std::string& label) {
+    until(label);
+    wait(0.5f);
+    tap(lookFor(label).back().node);
+}
+
+void Journey::answerStore(bool pay) {
+    const bool japanese = options().language == "ja";
+    tapInDialog(pay ? (japanese ? "購入する" : "Buy") : (japanese ? "やめる" : "Not now"));
+}
+
 void Journey::expectClientAndServerAgree() {
     const server::PlayerState player = m_server.player();
     const ZRMStatusManager* status = ZRMStatusManager::sharedManager();

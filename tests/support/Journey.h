@@ -34,6 +34,11 @@ protected:
     void openTab(ZRMMenuType type);
     static ZRMMenuScene* hub();
 
+    /// The platform's dialogs lie above the loading overlay, under which a tap by name would wait for ever.
+    void tapInDialog(const std::string& label);
+    /// Waits for the store to ask, and pays or declines.
+    void answerStore(bool pay);
+
     /// KP, experience, knives, stamina, the tool box with its ready slots, and the treasures.
     void expectClientAndServerAgree();
 
