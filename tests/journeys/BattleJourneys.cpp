@@ -45,9 +45,16 @@ protected:
         tap(findAll<ZRMChargingItemCellLayer>().front()->children().back().get());
         tap("zrm_r_mkshop_charge_use_button");
         answerStore(true);
-        tap("zrm_r_common_btn_ok");
+        tap("zrm_r_common_alert_button_ok");
         untilGone("ZRMAlertLayer");
         tap("zrm_r_common_btn_return");
+    }
+
+    /// The nodes of the barrel view whose files have this in their names.
+    static int countInBarrel(const std::string& name, const Node* node = find<ZRMBattleBaseLayer>()) {
+        int count = node->debugName().find(name) != std::string::npos;
+        for (const Node* child : node->children()) count += countInBarrel(name, child);
+        return count;
     }
 
     std::string lastField(const std::string& operation, const std::string& field) {
@@ -126,11 +133,11 @@ TEST_F(Battle, TheExitButtonAsksFirstAndReportsNothing) {
     startBattle(FirstStage);
     tap("zrm_r_battle_exit");
     film("battle-exit", {0.4f});
-    tap("zrm_r_common_btn_no");
+    tap("zrm_r_common_alert_button_no");
     untilGone("ZRMAlertLayer");
 
     tap("zrm_r_battle_exit");
-    tap("zrm_r_common_btn_yes");
+    tap("zrm_r_common_alert_button_yes");
     until("ZRMMenuScene");
     EXPECT_EQ(server().callCount("onBattleEnd.api"), 0);
     EXPECT_EQ(music(), "zrm_s_menu_bgm");
@@ -195,7 +202,7 @@ TEST_F(Battle, APromptedPassCostsTwoBossTurnsButBringsOneAttack) {
         battle().getPlayerSelf()->str = 0;
         stabHole(0);
         film("battle-pass", {0.4f});
-        tap("zrm_r_common_btn_yes");
+        tap("zrm_r_common_alert_button_yes");
         EXPECT_EQ(ZRMBattleManagerHelper::getBossTurnCount(), turnsLeft);
     }
     wait(10);
@@ -222,27 +229,26 @@ TEST_F(Battle, AnEventStageHasItsOwnBarrelAndCalls) {
 }
 
 TEST_F(Battle, TheStabbingToolsShowTheirWork) {
-    const struct {
-        int tool;
-        std::string shows;
-    } cases[] = {
-        {13, "zrm_r_tools_effect_14_num"}, {77, "zrm_f_tools_effect_38"}, {76, "zrm_f_tools_effect_toolid_76"}};
+    const std::pair<int, std::string> toolsAndPictures[] = {{13, "zrm_r_tools_effect_14_pop_"},
+                                                            {15, "zrm_r_tools_effect_15_"},
+                                                            {77, "zrm_f_tools_effect_38"},
+                                                            {76, "zrm_f_tools_effect_toolid_76"}};
     startAtHub([&] {
-        for (int slot = 1; const auto& each : cases) server().grantTool({each.tool, 5}, slot++);
-        server().grantTool({15, 5}, 4);
+        for (int slot = 1; const auto& each : toolsAndPictures) server().grantTool({each.first, 5}, slot++);
     });
-    startAgainstTheKraken();
+    startBattle(KrakenStage);
 
-    for (int socket = 1; const auto& [tool, shows] : cases) {
+    for (int socket = 1; const auto& [tool, picture] : toolsAndPictures) {
+        leaveOnlyThePirate(battle().getHoleNum() - 1);
+        battle().getPlayerSelf()->str = battle().getPlayerSelf()->strMax;
         useTool(static_cast<ZRMSKILLSOCKET>(socket++));
         wait(2);
-        stabHole(openHole(ZRMHoleType::Plain)->holeIndex);
-        film(fmt::format("battle-tool{}", tool), {0.3f});
-        EXPECT_TRUE(sees(shows)) << shows;
+        stabHole(0);
+        film(fmt::format("battle-tool{}", tool), {0.28f});
+        EXPECT_EQ(countInBarrel(picture), 1) << picture;
         while (isMyTurn()) stabHole(openHole(ZRMHoleType::Plain)->holeIndex);
         awaitTurn();
-        battle().getPlayerSelf()->str = battle().getPlayerSelf()->strMax;
-        leaveOnlyThePirate(battle().getHoleNum() - 1);
+        EXPECT_EQ(countInBarrel(picture), 0) << picture;
     }
 }
 
@@ -257,12 +263,12 @@ TEST_F(Battle, AFailedEndReportIsRetriedAndCountsOnce) {
     film("battle-end-failed", {0.6f});
     for (const Fault fault :
          {Fault::ServerError, Fault::Garbage, Fault::Refused, Fault::WrongShape, Fault::LostAnswer}) {
-        until("zrm_r_common_btn_retry");
+        until("zrm_r_common_alert_button_retry");
         server().failOnce("onBattleEnd.api", fault);
-        tap("zrm_r_common_btn_retry");
+        tap("zrm_r_common_alert_button_retry");
         wait(0.6f);
     }
-    tap("zrm_r_common_btn_retry");
+    tap("zrm_r_common_alert_button_retry");
     until("ZRMMenuScene"); // without a tap on the banner
 
     EXPECT_EQ(server().callCount("onBattleEnd.api"), 7);
@@ -276,7 +282,7 @@ TEST_F(Battle, AFailedLastReloadDoesNotLeaveTheOverlayUp) {
     startBattle(FirstStage);
     server().failOnce("getStatus.api", Fault::NoConnection);
     winBattle();
-    tap("zrm_r_common_btn_retry");
+    tap("zrm_r_common_alert_button_retry");
     until("ZRMMenuScene");
     EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
     expectClientAndServerAgree();
@@ -303,14 +309,14 @@ TEST_F(Battle, AContinueWhoseCallsFailCostsOneKnife) {
     server().failOnce("onBattleBossContinue.api", Fault::Refused);
     stabHole(0);
     until(TVLLocalizedString::fillStringForKey("message_battle_error_with_code", 808600));
-    tap("zrm_r_common_btn_ok");
+    tap("zrm_r_common_alert_button_ok");
 
     until("ZRMBattleOverContinueLayer");
     server().failOnce("onBattleBossContinue.api", Fault::LostAnswer);
     server().failOnce("getStatus.api", Fault::ServerError);
     tap("zrm_r_battle_continue_btn_yes");
-    tap("zrm_r_common_btn_retry");
-    tap("zrm_r_common_btn_ok");
+    tap("zrm_r_common_alert_button_retry");
+    tap("zrm_r_common_alert_button_ok");
     until(isMyTurn, "the battle to go on");
 
     EXPECT_EQ(server().player().knives, knives - 1);
@@ -324,7 +330,7 @@ TEST_F(Battle, MaintenanceAtTheEndLeadsBackToTheTitle) {
     server().failOnce("onBattleEnd.api", Fault::Maintenance);
     winBattle();
     until("message_doing_maintenance");
-    tap("zrm_r_common_btn_title");
+    tap("zrm_r_common_alert_button_title");
     until("ZRMTopScene");
     until("ZRMMenuScene");
     expectClientAndServerAgree();
@@ -344,12 +350,12 @@ TEST_F(Battle, ARefusedStartTellsWhy) {
     startAtHub();
     server().failOnce("onBattleBossStart.api", Fault::ServerError);
     challengeStage(KrakenStage);
-    until("zrm_r_common_btn_retry");
+    until("zrm_r_common_alert_button_retry");
 
     server().answerOnce("onBattleBossStart.api", R"({"status":"NG","error":"rate","reqrate":10,"rate":1})");
-    tap("zrm_r_common_btn_retry");
+    tap("zrm_r_common_alert_button_retry");
     until("message_runk_is_not_enough");
-    tap("zrm_r_common_btn_ok");
+    tap("zrm_r_common_alert_button_ok");
 
     server().setStamina(0);
     untilGone("ZRMAlertLayer");

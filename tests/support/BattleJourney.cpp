@@ -71,7 +71,7 @@ void BattleJourney::stabHole(int index) {
         const float way = hole                        ? clear.centre().y - hole->worldFrame().centre().y
                           : liesAbove(*barrel, index) ? -Reach
                                                       : Reach;
-        drag(clear.centre(), clear.centre() + Vec2{0, std::clamp(way, -Reach, Reach)});
+        drag(clear.centre(), clear.centre() + Vec2{0, std::clamp(way / 2, -Reach, Reach)}); // it coasts the rest
     }
     throw DriveError("The hole cannot be dragged into sight");
 }
@@ -81,7 +81,7 @@ void BattleJourney::useTool(ZRMSKILLSOCKET socket) {
     const auto cells = findAll<ZRMToolCellLayer>();
     const auto cell = std::ranges::find(cells, tool, &ZRMToolCellLayer::getTool);
     tap(cell == cells.end() ? nullptr : *cell);
-    tap("zrm_r_common_btn_yes");
+    tap("zrm_r_common_alert_button_yes");
     wait(0.3f);
 }
 
@@ -98,12 +98,13 @@ void BattleJourney::loseBattle() {
             continue;
         }
         stabHole(hole->holeIndex);
-        if (!hole->stabbed) tap("zrm_r_common_btn_yes"); // too weak, and asked to pass
+        if (!hole->stabbed) tap("zrm_r_common_alert_button_yes"); // too weak, and asked to pass
     }
     until("ZRMBattleOverContinueLayer");
 }
 
 void BattleJourney::leaveBattle() {
+    untilGone("ZRMBattleOverContinueLayer");
     tap("ZRMBattleResultLayer");
     until("ZRMMenuScene");
 }

@@ -39,7 +39,8 @@ for side in ("up", "down"):
                     '<g data-lang="en">', at(-29, 4, barrel.sword(RED), scale=.4, turn=20), "</g>",
                     '<g data-lang="ja">', lettering("あと", -28, 2, 14, fit=28, fill="gold"), "</g>",
                     lettering(("回", "more"), 25, 2, 15, fit=34, fill="gold"))
-    balloon_picture("zrm_r_tools_effect_15_next", side, sparkle(-37, -17, 13, "#FFC93C"), sparkle(38, 17, 11, "#FFC93C"),
+    balloon_picture("zrm_r_tools_effect_15_next", side,
+                    sparkle(-37, -17, 13, "#FFC93C"), sparkle(38, 17, 11, "#FFC93C"),
                     lettering("NEXT!", 0, 0, 24, fit=78, fill="orange"))
     balloon_picture("zrm_r_tools_effect_15_end", side, lettering("END", 0, 0, 24, fit=78, fill="ice"))
 
