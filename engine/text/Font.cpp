@@ -88,7 +88,15 @@ FT_Face Font::faceFor(char32_t character) const {
     return found == m_faces.end() ? m_faces.front() : *found;
 }
 
+/// The typeface lacks most full-width signs and letters, so their ASCII twins stand in.
+char32_t Font::drawnAs(char32_t character) const {
+    const bool isFullWidth = character >= U'！' && character <= U'～';
+    if (!isFullWidth || m_faces.empty() || FT_Get_Char_Index(m_faces.front(), character) != 0) return character;
+    return character - U'！' + U'!';
+}
+
 float Font::advance(char32_t character) {
+    character = drawnAs(character);
     const auto [entry, isNew] = m_advances.try_emplace(character);
     if (const FT_Face face = isNew ? faceFor(character) : nullptr) {
         FT_Fixed units = 0;
@@ -112,7 +120,7 @@ const Font::Glyph& Font::glyph(char32_t character, float pixelSize, int phase) {
 
     const long size = std::lround(pixelSize * UnitsPerPixel);
     const auto [entry, isNew] = m_glyphs.try_emplace({character, size, phase});
-    if (isNew) entry->second = rasterise(character, size, phase);
+    if (isNew) entry->second = rasterise(drawnAs(character), size, phase);
     return entry->second;
 }
 

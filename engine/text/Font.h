@@ -43,6 +43,7 @@ public:
 
 private:
     bool addFace(const std::string& fileName);
+    char32_t drawnAs(char32_t character) const;
     FT_FaceRec_* faceFor(char32_t character) const;
     Glyph rasterise(char32_t character, long size, int phase);
 

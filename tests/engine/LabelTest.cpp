@@ -49,6 +49,10 @@ TEST(LineBreaking, FollowsTheRulesOfBothLanguages) {
 
 using LabelSizeTest = EngineTest;
 
+TEST_F(LabelSizeTest, AFullWidthSignThatTheTypefaceLacksIsItsAsciiTwin) {
+    EXPECT_EQ(Label::create("25％＃Ａ", MessageFont, 20)->size(), Label::create("25%#A", MessageFont, 20)->size());
+}
+
 TEST_F(LabelSizeTest, TakesItsTextsSizeOrWrapsAndGrows) {
     Label* label = Label::create("海賊の宝の樽", MessageFont, 20);
     EXPECT_EQ(label->size(), (Size{120, 24}));

@@ -20,7 +20,7 @@ def seascape(width, height, *scenery):
 def progress_window():
     """The title is written at y 125, the count at 160 and the note at 198."""
     quay = solid("M150 104Q160 78 250 74V110z", "#F2D596", 3) + at(222, 90, nature.palm(), scale=0.6)
-    voyage = seascape(244, 102, at(92, 86, props.ship(), scale=0.86), quay, at(188, 96, props.hoard(), scale=0.5))
+    voyage = seascape(244, 102, at(92, 88, props.ship(), scale=0.7), quay, at(188, 96, props.hoard(), scale=0.5))
     cargo = ((74, props.keg()), (102, props.crate()), (130, props.keg()), (158, props.crate()), (186, props.keg()))
     return (group(voyage, x=8, y=4) + group(inset(190, 26, 13, "#FFFDF4"), x=35, y=147)
             + "".join(at(x, 250, piece, scale=0.8) for x, piece in cargo))
