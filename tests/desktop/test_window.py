@@ -1,6 +1,6 @@
 """Plays the real program in a real window, on a virtual X display, with real mouse and key events.
 
-The display is exactly as large as the window, so its pixels are the game's points, counted from the top.
+At this size a pixel of the window is a point of the game; places are counted from its upper left corner.
 """
 
 import contextlib
@@ -14,7 +14,8 @@ import unittest
 from pathlib import Path
 
 WIDTH, HEIGHT = 320, 480
-PATIENCE = 240
+MARGIN = 40  # of the display, round the window in its middle
+PATIENCE = 150
 SKY, NAME_FIELD, NAME_OK = (4, 20), (250, 230), (160, 300)
 QUIT_OK = (190, 298)
 
@@ -22,10 +23,14 @@ QUIT_OK = (190, 298)
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.folder,
+        screen = f"{WIDTH + 2 * MARGIN}x{HEIGHT + 2 * MARGIN}x24"
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-fbdir", self.folder,
                              "-nolisten", "tcp", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        known_leaks = self.folder / "leaks"
+        known_leaks.write_text("leak:libdbus\n")  # SDL's connection to the desktop lasts as long as the process
         self.environment = os.environ | {"DISPLAY": ":" + display.stdout.readline().decode().strip(),
-                                         "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+                                         "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+                                         "LSAN_OPTIONS": f"suppressions={known_leaks}:print_suppressions=0"}
         self.game = self.start(os.environ["ZORUMA"], "--lang", "ja", "--size", f"{WIDTH}x{HEIGHT}",
                                "--data-dir", self.folder / "data", env=self.environment, stderr=subprocess.PIPE)
 
@@ -38,14 +43,14 @@ class WindowTest(unittest.TestCase):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True, timeout=PATIENCE)
 
     def click(self, point):
-        self.xdotool("mousemove", *point, "click", 1)
+        self.xdotool("mousemove", MARGIN + point[0], MARGIN + point[1], "click", 1)
 
     def pixel(self, point):
         """Red, green and blue, from the display's frame buffer, which is a file in the XWD format."""
         screen = (self.folder / "Xvfb_screen0").read_bytes()
         header = struct.unpack_from(">25I", screen)
         header_size, row_size, colours = header[0], header[12], header[19]
-        start = header_size + 12 * colours + point[1] * row_size + point[0] * 4
+        start = header_size + 12 * colours + (MARGIN + point[1]) * row_size + (MARGIN + point[0]) * 4
         return tuple(reversed(screen[start:start + 3]))
 
     def until(self, what, condition):
@@ -59,7 +64,7 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.3)
 
     def nicknames(self):
-        [file] = (self.folder / "data/server").glob("*.db")
+        file = self.folder / "data/server/accounts.sqlite"
         with contextlib.closing(sqlite3.connect(file)) as accounts:
             return [name for name, in accounts.execute("SELECT nickname FROM players")]
 

@@ -32,6 +32,7 @@ protected:
 
     ZRMMenuScene::Alert alertKind() {
         until("ZRMAlertLayer");
+        wait(0.5f);
         return static_cast<ZRMMenuScene::Alert>(find<ZRMAlertLayer>()->getAlertTag());
     }
 };

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr const char* Retry = "zrm_r_common_btn_retry";
+constexpr const char* Retry = "zrm_r_common_alert_button_retry";
 
 class StartJourney : public Journey {
 protected:
@@ -244,7 +244,7 @@ TEST_F(StartJourney, ThePushQuestionStoresItsAnswerAndGoesOnToTheLogin) {
     find<ZRMAlertLayer>()->removeFromParent();
     find<ZRMTopScene>()->showPermitPush();
     tap("zrm_r_btn_on_off");
-    tap(ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeOK));
+    tap("zrm_r_tool_btn_ok");
     untilHub();
     EXPECT_EQ(ZRMDataRetainer::getInstance()->getPushPermission(), ZRMDataRetainer::PushOn);
 }
