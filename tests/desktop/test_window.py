@@ -31,8 +31,15 @@ class WindowTest(unittest.TestCase):
         self.environment = os.environ | {"DISPLAY": ":" + display.stdout.readline().decode().strip(),
                                          "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
                                          "LSAN_OPTIONS": f"suppressions={known_leaks}:print_suppressions=0"}
+        self.skip_first_help()
         self.game = self.start(os.environ["ZORUMA"], "--lang", "ja", "--size", f"{WIDTH}x{HEIGHT}",
                                "--data-dir", self.folder / "data", env=self.environment, stderr=subprocess.PIPE)
+
+    def skip_first_help(self):
+        """Its pages would cover the hub."""
+        settings = self.folder / "data/game/zrm_userdefault.json"
+        settings.parent.mkdir(parents=True)
+        settings.write_text('{"userdefault": [{"key": "zrmmenudefaultplayfirst", "value": "false"}]}')
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))
@@ -81,14 +88,15 @@ class WindowTest(unittest.TestCase):
         self.xdotool("key", "BackSpace", "Return")
         self.click(NAME_OK)
         self.until("the hub's golden top line", lambda: warmth((160, 0)) > 5)
-        self.assertEqual(self.nicknames(), ["Anne"])
 
+        time.sleep(1)  # no touch is delivered during the fade
         before = self.pixel(QUIT_OK)
         self.xdotool("key", "Escape")
         self.until("the quit question", lambda: self.pixel(QUIT_OK) != before)
         self.click(QUIT_OK)
         _, errors = self.game.communicate(timeout=PATIENCE)
         self.assertEqual((self.game.returncode, errors.decode()), (0, ""))
+        self.assertEqual(self.nicknames(), ["Anne"])
 
 
 if __name__ == "__main__":
