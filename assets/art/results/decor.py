@@ -1,15 +1,15 @@
 """What the result dialogs are decked out with."""
 
 from art.cast.pen import GOLD, at, box, clipped, glow, inked, line, oval, rays, scatter, solid, wash
-from art.kit import lettering, panel, rect
-from art.kit.motions import sway
+from art.kit import panel, rect
+from art.kit.motions import letters, sway
 from art.loot import finish
 from art.world import props
 from studio import group
 from studio.animation import cel, keys, layer
-from studio.fonts import font
 
 FRAME = 9
+SPACING = 1.1  # keeps the outlines of neighbouring letters apart
 
 
 def showcase(width, height, colours, light, *scenery):
@@ -48,20 +48,11 @@ def around_origin(width, height, *body):
     return cel(width, height, group(*body, x=width / 2, y=height / 2))
 
 
-def in_points(x, y, *content):
-    """Animations are shown at half scale. This layer, at (x, y) points, lets its content be measured in points."""
-    return layer(*content, at=(2 * x, 2 * y), scale=2)
-
-
-def dancing_letters(word, size, fill, period, hop=7, **properties):
+def dancing_letters(text, size, fill, period, hop=7, **properties):
     """A word through which a wave runs for ever; a negative `hop` makes it sag."""
-    advances = [font().width(letter, size) + size * .07 for letter in word]
     wave = keys((0, 0), (period * .14, hop, "out"), (period * .42, 0, "bounceOut"))
-    letters = [layer(around_origin(round(size * 1.7), round(size * 1.7), lettering(letter, 0, 0, size, fill=fill)),
-                     x=sum(advances[:index]) + advances[index] / 2 - sum(advances) / 2, y=wave,
-                     repeat=period, delay=period * .05 * index)
-               for index, letter in enumerate(word) if letter != " "]
-    return layer(letters, **properties)
+    return layer([layer(letter, x=x * SPACING, y=wave, repeat=period, delay=period * .05 * index)
+                  for index, (letter, x) in enumerate(letters(text, size, fill))], **properties)
 
 
 def swaying(content, period, **ranges):

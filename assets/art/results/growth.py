@@ -1,14 +1,14 @@
 """The dialogs that show a figure before and after: the level-up, and the rate after an online battle."""
 
 from art.cast import zoruma
-from art.cast.pen import at, clipped, box, glow as lamp, line, rays as beams, solid
+from art.cast.pen import at, box, clipped, line, rays as beams, solid
 from art.kit import lettering, plate, rect
-from art.kit.motions import confetti, fade, glow, rays, sparkle_burst, twinkles
+from art.kit.motions import confetti, fade, film, glow, rays, sparkle_burst, twinkles
 from art.world import nature
 from studio import element, group, picture
-from studio.animation import animation, keys, layer, section, tween
+from studio.animation import keys, layer, tween
 
-from .decor import around_origin, dancing_letters, heap, in_points, showcase, swaying, text_plate
+from .decor import around_origin, dancing_letters, heap, showcase, swaying, text_plate
 
 PANEL_WIDTH = 296
 FIRST_ROW = 154
@@ -28,7 +28,7 @@ def _table(name, middle, pitch, captions, *decor):
         y = height / 2 + middle - FIRST_ROW + index * pitch
         rows.append(group(plate(268, 32, "darkwood" if words is None else "navy", 15), x=14, y=y - 16))
         if words:
-            rows += [lettering(words, 44, y, 12.5, fit=42, fill="gold"), lamp(218, y, 15, "#8FE0FF", .4)]
+            rows.append(lettering(words, 44, y, 12.5, fit=42, fill="gold"))
         else:
             rows += [lettering(("次のレベルまで", "To next level"), 24, y, 12.5, anchor="start"),
                      lettering("EXP", 246, y, 12.5, fill="gold")]
@@ -65,12 +65,12 @@ DOWN_ARROW = around_origin(26, 28, _arrow("#7FA8E8", 180))
 STANDING, CHEERING = (around_origin(104, 124, at(0, 7, zoruma.figure("laughing", arms, legs), scale=.39))
                       for arms, legs in (((35, 35), (4, 4)), ((118, 118), (30, 30))))
 
-animation("zrm_f_battle_result_levelup", (344, 320), {"levelup": section(LOOP, in_points(
-    94, 72, rays(160, period=LOOP / 2), glow(130, opacity=.7),
+film("zrm_f_battle_result_levelup", (172, 160), {"levelup": (LOOP, layer(
+    rays(160, period=LOOP / 2), glow(130, opacity=.7),
     _drifting(UP_ARROW, ((-60, 0), (58, 8), (-44, -22), (46, -20)), 70),
     sparkle_burst(.55, 66, 9, size=.8, at=(0, 14)),
     layer(_jumping(keys((0, STANDING), (.27, CHEERING), (1.05, STANDING)), 26), at=(0, -52)),
-    dancing_letters("Lv UP!", 22, "lemon", LOOP, at=(0, -55)), twinkles(130, 110, 5, LOOP / 2, .5)))})
+    dancing_letters("Lv UP!", 22, "lemon", LOOP, at=(0, -55)), twinkles(130, 110, 5, LOOP / 2, .5), at=(8, -8)))})
 
 # The rate. Its animations fill a window of 264 by 120 in the middle of the panel.
 picture("zrm_r_online_result_rate_back", 300, 260,
@@ -86,7 +86,7 @@ picture("zrm_r_online_result_rate_down", 26, 28, at(13, 14, _arrow("#FF6A55", 18
 
 def _rate_animation(name, sky, *content):
     backdrop = around_origin(264, 120, element("rect", x=-132, y=-60, width=264, height=120, fill=f"url(#{sky})"))
-    animation(name, (528, 240), {"text": section(LOOP, in_points(132, 60, backdrop, *content))})
+    film(name, (264, 120), {"text": (LOOP, backdrop, *content)})
 
 
 TROPHY = around_origin(104, 84, at(0, 0, zoruma.trophy(), scale=1.3))

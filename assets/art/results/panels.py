@@ -1,19 +1,19 @@
 """The dialogs for the treasure, the completion bonuses, what has opened on the map, and the tools."""
 
 from art.cast.pen import at, wash
-from art.kit import icon, inset, lettering, plate, ribbon, ribbon_picture, sparkle
-from art.kit.motions import glow, rays, twinkles
+from art.kit import icon, inset, lettering, plate, ribbon, sparkle
+from art.kit.motions import film, glow, rays, twinkles
 from art.loot.finish import glints
 from art.world import nature, props
 from studio import group, particles, picture
-from studio.animation import animation, section
 
-from .decor import heap, in_points, showcase, text_plate
+from .decor import heap, showcase, text_plate
 
 
 def title(name, words, material):
-    """The game opens these by file name, so they are lettered in words that both languages read."""
-    ribbon_picture(name, words, 220, 40, material, size=19, fill="lemon" if material == "red" else "white")
+    """The game opens these by file name, so they are lettered in words that both languages read. The room
+    under the ribbon lifts it clear of the panel's first line."""
+    picture(name, 220, 48, ribbon(220, 40, words, material, 19, "lemon" if material == "red" else "white"))
 
 
 title("zrm_r_result_treasureinfo", "TREASURE!", "red")
@@ -23,9 +23,8 @@ title("zrm_r_result_newstageinfo", "NEW STAGE!", "green")
 title("zrm_r_result_toollist", "NEW TOOLS!", "teal")
 title("zrm_r_online_result_rate_title", "ONLINE RATE", "green")
 
-animation("zrm_f_result_halo", (240, 240), {
-    "loop": section(2.4, in_points(60, 60, rays(190, period=1.2, opacity=.7), glow(130, opacity=.6),
-                                   twinkles(200, 100, 10, 1.2, .6)))})
+film("zrm_f_result_halo", (200, 200), {
+    "loop": (1.2, rays(190, period=1.2, opacity=.7), glow(130, opacity=.6), twinkles(200, 100, 10, 1.2, .6))})
 
 # The treasure, whose back the level-up shares.
 picture("zrm_r_result_treasure_info_back", 296, 360,
@@ -57,5 +56,5 @@ picture("zrm_r_result_newareastage_back", 284, 300,
                  at(40, 160, props.ship(), scale=.4)),
         text_plate(142, 55, 252, 44), text_plate(142, 247, 252, 50))
 
-# With the gap after it, five rows are just too many for this: the list then never needs more than six.
-picture("zrm_r_result_toollist_back", 260, 286, inset(260, 286, 7))
+# Four rows and part of a fifth, which shows that the list goes on.
+picture("zrm_r_result_toollist_back", 260, 272, inset(260, 272, 7))

@@ -3,16 +3,15 @@
 from art.cast import zoruma
 from art.cast.pen import GOLD, INK, at, box, flat, glow as lamp, inked, line, oval, pair, solid, star
 from art.kit import button_picture, icon, lettering, panel, plate, ribbon
-from art.kit.motions import (COIN, confetti, fade, flash, fountain, glow, pop, rays, shake, shockwave, slam,
-                             smoke_burst, sparkle_burst, squash, twinkles)
+from art.kit.motions import (COIN, confetti, fade, film, flash, fountain, glow, pop, rays, shake, shockwave, slam,
+                             smoke_burst, sparkle_burst, squash, twinkles, word)
 from art.loot import finish
 from art.world import props
 from studio import element, group, picture
-from studio.animation import animation, cel, keys, layer, section, slot, tween
+from studio.animation import cel, keys, layer, slot, tween
 
-from .decor import around_origin, heap, in_points, swaying
+from .decor import around_origin, heap, swaying
 
-STAGE = (320, 360)
 CHEST_AT, PRIZE_AT = (0, 36), (0, 132)
 SOCKETS = [(x, -66) for x in (-105, -35, 35, 105)]
 LOOP = 2
@@ -73,7 +72,7 @@ BANNER = cel(230, 50, ribbon(230, 50, "VICTORY!", size=25, fill="lemon"))
 BODY = around_origin(124, 104, _chest_body())
 SHUT_LID = around_origin(124, 88, _shut_lid())
 OPEN_LID = around_origin(128, 116, _open_lid())
-RARE_STAMP = around_origin(120, 56, lettering("RARE!", 0, 0, 29, fill="pink", rim="#fff"))
+RARE_STAMP = word("RARE!", 29, "pink", "#fff")
 GEM = around_origin(24, 24, finish.brilliant(0, 0, 10, finish.TEAL))
 FIREWORK = around_origin(90, 90, props.firework("#FFFFFF"))
 CAPTAIN = {mood: around_origin(92, 124, at(0, 0, zoruma.pose(mood), scale=.36))
@@ -115,8 +114,7 @@ def _rare_stamp(**motion):
 
 
 def _scene(seconds, behind, chest, *in_front):
-    return section(seconds, in_points(STAGE[0] / 2, STAGE[1] / 2, behind, layer(GOLD_HEAP, at=(0, 33)), BOARD, chest,
-                                      layer(BANNER, at=(0, 211)), *in_front))
+    return seconds, behind, layer(GOLD_HEAP, at=(0, 33)), BOARD, chest, layer(BANNER, at=(0, 211)), *in_front
 
 
 def _opening(seconds, opens, rare, **rattle):
@@ -139,8 +137,8 @@ def _opening(seconds, opens, rare, **rattle):
         front += [fountain(GEM, opens + .2, 140, 150, 10, 1.3, seed=3, at=(0, 84)),
                   _rare_stamp(scale=slam(opens + .9), during=(opens + .9, seconds)),
                   sparkle_burst(opens + 1.08, 70, at=(-88, 84))]
-    front += [layer(_glitter(rare, **into_loop), opacity=fade(opens + .3)), flash(opens, .5 if rare else .25,
-                                                                                  .9 if rare else .45)]
+    front += [layer(_glitter(rare, **into_loop), opacity=fade(opens + .3)),
+              flash(opens, .5) if rare else flash(opens, .25, peak=.45)]
     return _scene(seconds, [behind, _captain(moods, y=start)], _chest(opens, seconds, **rattle), front)
 
 
@@ -169,7 +167,7 @@ def _hop(start, height):
     return keys((start, 0), (start + .14, height, "out"), (start + .28, 0, "in"))
 
 
-animation("zrm_f_battle_result_info", (2 * STAGE[0], 2 * STAGE[1]), {
+film("zrm_f_battle_result_info", (320, 360), {
     "normal": _opening(1.3, .34, False, rotation=shake(0, .22, 7, 4), scale=_crouch(.34)),
     "normal_roop": _loop(False),
     # Two false starts and a long shudder: the wait is how the player knows.
