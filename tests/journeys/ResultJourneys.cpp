@@ -1,11 +1,12 @@
-// The dialogs that follow a battle. Most of these battles are won behind the scenes, with just the loot that the test
-// is about.
+// The dialogs that follow a battle. After the first, these battles are won behind the scenes, with just the loot that
+// the test is about.
 
 #include "app/ZRMSceneUtil.h"
 #include "app/ui/ListView.h"
 #include "battle/ZRMBattleManagerHelper.h"
 #include "battle/online/ZRMBattleOnlineManager.h"
 #include "battle/rules/Frames.h"
+#include "battle_ui/results/ZRMBattleBossResultTreasureInfoLayer.h"
 #include "data/ZRMBossStageManager.h"
 #include "data/ZRMDataRetainer.h"
 #include "data/ZRMStageEventManager.h"
@@ -15,7 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "menus/treasure/ZRMTreasureCategoryLayer.h"
 #include "scenes/ZRMMenuScene.h"
-#include "tests/support/Journey.h"
+#include "tests/support/BattleJourney.h"
 #include "tests/support/ResultSteps.h"
 
 namespace {
@@ -35,17 +36,18 @@ const std::string Rate = "ZRMBattleResultRateInfoLayer";
 const std::string ToolDetail = "ZRMToolsDetailLayer";
 
 constexpr const char* RevealButton = "zrm_r_battle_result_info_close.png";
-constexpr int FirstStage = 1, LastStageOfFirstArea = 3, LastStage = 10, FirstBoss = 101, FirstEventStage = 301;
+constexpr int LastStageOfFirstArea = 3, FirstStageOfSecondArea = 4, LastStage = 10;
 constexpr int BottledShip = 11, WoodenCoin = 12, Lamp = 31, VaultRarity = 101, EventRarity = 9011;
+constexpr int Octopus = 13;
 
 struct Loot {
-    int stage = FirstStage;
+    int stage = 1;
     int treasure = WoodenCoin;
     int kp = 0;
     std::vector<int> tools;
 };
 
-class ResultJourney : public Journey {
+class ResultJourney : public BattleJourney {
 protected:
     void win(const Loot& loot) {
         ZRMBattleManager* battle = ZRMBattleManager::sharedManager();
@@ -137,30 +139,48 @@ protected:
     }
 };
 
-TEST_F(ResultJourney, TheLastTreasureOfAnAreaBringsEveryDialog) {
+TEST_F(ResultJourney, WinningTheLastTreasureOfAnAreaBringsEveryDialogAndOpensTheNextArea) {
     startAtHub([&] {
         nearlyCompleteFirstArea();
-        server().setToolMax(5);
+        server().forceTreasure(Lamp);
+        server().setToolMax(static_cast<int>(server().player().tools.size()));
     });
-    win({LastStageOfFirstArea, Lamp, 12'345, {1, 4, 7, 13, 21}});
-    returnToHub();
+    startBattle(LastStageOfFirstArea);
+    battle().addTool(ZRMToolData::create(Octopus, 1)); // as if an earlier stab had found it
+    winBattle();
+    leaveBattle();
     for (int frame = 0; frame < 8; ++frame) {
         wait(0.8f);
         snap("result-rare-" + std::to_string(frame));
     }
 
-    std::map<std::string, std::vector<std::string>> said;
     for (const std::string& dialog : {Reveal, Treasure, StageBonus, AreaBonus, LevelUp, NewArea, NewStage, Tools}) {
         ASSERT_EQ(shownResultDialog(), dialog);
         wait(0.4f);
         snap(dialog);
-        said[dialog] = words();
         closeResultDialog(*this);
     }
-    until([] { return hub()->childByTag(ZRMMenuScene::BoxFullAfterBattleTag) != nullptr; }, "the warning");
+    EXPECT_TRUE(hub()->childByTag(ZRMMenuScene::BoxFullAfterBattleTag));
     tap("zrm_r_common_alert_button_ok");
+    untilGone("ZRMAlertLayer");
     until("ZRMKnifeRecommendLayerForTBox");
+    tap("zrm_r_common_btn_close.png");
+    untilGone("ZRMKnifeRecommendLayerForTBox");
+
     expectClientAndServerAgree();
+    EXPECT_EQ(server().player().treasures.at(Lamp), 1);
+    openStage(FirstStageOfSecondArea);
+}
+
+TEST_F(ResultJourney, EachDialogSaysWhatWasWon) {
+    options().language = "en";
+    startAtHub([&] { nearlyCompleteFirstArea(); });
+    win({LastStageOfFirstArea, Lamp, 12'345, {1, 4, 7, 13, 21}});
+    returnToHub();
+    wait(4);
+
+    std::map<std::string, std::vector<std::string>> said;
+    for (; !shownResultDialog().empty(); closeResultDialog(*this)) said[shownResultDialog()] = words();
 
     const std::map<std::string, std::vector<std::string>> expected{
         {Reveal, {"5", "12,345"}},
@@ -196,7 +216,7 @@ TEST_F(ResultJourney, OnlyWhatTheBattleBroughtIsShown) {
         {"a trinket", {}, {Reveal, Treasure}},
         {"the next stage is in the same area", {FirstStage, BottledShip}, {Reveal, Treasure, NewStage}},
         {"cleared before", {FirstStage, BottledShip, 0, {1}}, {Reveal, Treasure, Tools}},
-        {"an event opens no area", {FirstEventStage, EventRarity}, {Reveal, Treasure, NewStage}},
+        {"an event opens no area", {EventStage, EventRarity}, {Reveal, Treasure, NewStage}},
     };
     startAtHub([&] { server().setExp(rules::expWithLevel(60)); });
     for (const auto& [story, loot, chain] : wins) {
@@ -271,11 +291,12 @@ TEST_F(ResultJourney, ANewTreasureFliesIntoItsEmptyPlace) {
 }
 
 TEST_F(ResultJourney, SixRowsListAnyNumberOfTools) {
-    const std::vector<int> won{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
+    const std::vector<int> won{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, Octopus};
     startAtHub();
     win({.tools = won});
     returnToHub();
     skipTo(Tools);
+    snap("result-many-tools");
 
     std::map<int, int> seen;
     for (int pull = 0; pull < 5; ++pull) {
@@ -289,14 +310,13 @@ TEST_F(ResultJourney, SixRowsListAnyNumberOfTools) {
 
     tap("zrm_r_tools/zrm_r_tool_0013.png");
     until(ToolDetail);
-    EXPECT_EQ(find<ZRMToolsDetailLayer>()->getToolsData()->toolId, 13);
+    EXPECT_EQ(find<ZRMToolsDetailLayer>()->getToolsData()->toolId, Octopus);
     EXPECT_EQ(closeResultDialogs(*this), (Chain{ToolDetail, Tools}));
 }
 
 TEST_F(ResultJourney, ABeatenBossShowsItsToolAndAnUnbeatenOneNothing) {
-    constexpr int Octopus = 13;
     startAtHub([&] { server().clearStage(LastStage); });
-    win({.stage = FirstBoss, .kp = 500, .tools = {1}});
+    win({.stage = KrakenStage, .kp = 500, .tools = {1}});
     ZRMDataRetainer::getInstance()->setreLogin(true);
 
     Battle::setBossBattleResult(ZRMBOSSBATTLERESULTTYPE::Lost);
@@ -355,6 +375,11 @@ TEST_F(ResultJourney, WhatTheGameDoesNotKnowIsLeftOutAndTheChainGoesOn) {
     Battle::getManager()->gameClean();
     returnToHub();
     EXPECT_EQ(closeResultDialogs(*this), (Chain{Reveal, StageBonus, AreaBonus}));
+
+    make<ZRMBattleBossResultTreasureInfoLayer>()->open(hub(), ZRMMenuScene::ResultTreasureTag);
+    tap("zrm_r_common_btn_close.png");
+    wait(1);
+    EXPECT_TRUE(sees("zrm_r_result_treasureinfo.png")) << "without a listener, nobody closes it";
 }
 
 } // namespace
