@@ -64,24 +64,31 @@ double frameMilliseconds(ZRMBattleBaseLayer* barrel, Renderer& renderer) {
     return bench::race({frame}, FramesPerBattle).front();
 }
 
-const bench::Figure figure(
-    "barrel", [](bench::Report& report) try {
-        Driver driver({.language = "en"});
-        server::TestAccess server(*driver.ownServer());
-        logIn(driver, server);
-        std::string error;
-        const auto renderer = Renderer::create({.size = driver.options().size, .offscreen = true}, error);
-        if (!renderer) return report.fail(error);
+void measure(bench::Report& report) {
+    Driver driver({.language = "en"});
+    server::TestAccess server(*driver.ownServer());
+    logIn(driver, server);
+    std::string error;
+    const auto renderer = Renderer::create({.size = driver.options().size, .offscreen = true}, error);
+    if (!renderer) return report.fail(error);
 
-        // There is one battle at a time, so it is whole battles that take turns. The quickest was disturbed the least.
-        std::map<int, double> best{{500, HUGE_VAL}, {20, HUGE_VAL}};
-        for (int round = 0; round < BattlesEach; ++round) {
-            for (auto& [holes, time] : best) {
-                server.setStamina(30);
-                time = std::min(time, frameMilliseconds(startBattle(driver, holes), *renderer));
-            }
+    // There is one battle at a time, so it is whole battles that take turns. The quickest was disturbed the least.
+    std::map<int, double> best{{500, HUGE_VAL}, {20, HUGE_VAL}};
+    for (int round = 0; round < BattlesEach; ++round) {
+        for (auto& [holes, time] : best) {
+            server.setStamina(30);
+            time = std::min(time, frameMilliseconds(startBattle(driver, holes), *renderer));
         }
-        report.atMost({"a frame with 500 holes", best[500]}, 1.2, {"with 20 holes", best[20]});
-    } catch (const std::runtime_error& error) { report.fail(error.what()); });
+    }
+    report.atMost({"a frame with 500 holes", best[500]}, 1.2, {"with 20 holes", best[20]});
+}
+
+const bench::Figure figure("barrel", [](bench::Report& report) {
+    try {
+        measure(report);
+    } catch (const std::runtime_error& error) {
+        report.fail(error.what());
+    }
+});
 
 } // namespace
