@@ -13,8 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int Harbour = 1, Jungle = 2, FrozenBay = 3, StormyDeep = 50, LanternIsle = 70;
-constexpr int Kraken = 101, Witch = 102, FestivalStalls = 301;
+constexpr int Harbour = 1, Jungle = 2, FrozenBay = 3, StormyDeep = 50, Arena = 60, LanternIsle = 70, Shop = 99;
+constexpr int Kraken = 101, Witch = 102, CaptainsCup = 201, FestivalStalls = 301;
 constexpr Vec2 IslandCentred{-200, 0};
 constexpr Vec2 OpenSea{4, 60};
 
@@ -164,6 +164,40 @@ TEST_F(Map, TheEventsBannerOpensItsPageOnlyAfterAYes) {
     closePopup();
     showOverview();
     EXPECT_FALSE(sees(event->linkpicture));
+}
+
+TEST_F(Map, LeadsToTheShopAndToAStagesTreasuresAndBack) {
+    startAtHub();
+    tapArea(Shop);
+    until("ZRMMapChargingItemListLayer");
+    openTab(ZRMMenuTypeMap);
+
+    openStage(1);
+    tap("zrm_r_main_btn_stage_treasure");
+    until("ZRMTreasureCategoryLayer");
+    openTab(ZRMMenuTypeMap);
+    EXPECT_THAT(shownStages(), ElementsAre(1));
+}
+
+TEST_F(Map, TheWaitingRoomSeatsThePlayerAndLeavingItCallsTheBattleOff) {
+    startAtHub();
+    openArea(Arena);
+    snap("map-arena");
+    openStage(CaptainsCup);
+    until("zrm_r_online_you.png");
+    snap("map-waiting");
+    EXPECT_TRUE(sees("RATE  1"));
+    closePopup();
+    wait(30);
+    EXPECT_TRUE(sees("ZRMMapLayer"));
+    EXPECT_FALSE(sees("ZRMAlertLayer"));
+}
+
+TEST_F(Map, AToolBoxOverItsSizeKeepsTheWaitingRoomShut) {
+    startAtHub([&] { server().setToolMax(1); });
+    openStage(CaptainsCup);
+    EXPECT_FALSE(sees("ZRMMapStageOnlineDetailLayer"));
+    EXPECT_TRUE(hub()->childByTag(ZRMMenuScene::BoxFullAtStageTag));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ from studio import element, group, picture
 
 SHEET = (256, 176)
 FIELD_LEFT, FIELD_RIGHT = 126, 246
+# Figures are white and names are black.
+FOR_FIGURES, FOR_NAMES = "var(--darkwood)", "#F0DFB4"
 
 
 def story_card(height, words, material):
@@ -18,12 +20,17 @@ def story_card(height, words, material):
             + group(plate(64, 14, material, 7), lettering(words, 32, 6.8, 8.5, fit=52), x=12))
 
 
-def row(y, symbol, words, height=22):
-    """A caption with a dotted leader to the field where the game writes the value, centred on y."""
-    leader = element("path", d=f"M36 {y + 9}H{FIELD_LEFT - 4}", stroke="var(--wood)", stroke_width=1.2,
-                     stroke_dasharray="0 3.5")
-    return (at(21, y, symbol) + leader + caption(words, 36, y - 1, 12, fit=84, anchor="start", weight=900)
-            + group(inset(FIELD_RIGHT - FIELD_LEFT, height, 6), x=FIELD_LEFT, y=y - height / 2))
+def field(y, height=22, fill=FOR_FIGURES, left=FIELD_LEFT, right=FIELD_RIGHT):
+    """Where the game writes a value, centred on y."""
+    return group(inset(right - left, height, 6, fill), x=left, y=y - height / 2)
+
+
+def label(y, symbol, words):
+    return at(21, y, symbol) + caption(words, 36, y - .5, 12, fit=84, anchor="start", weight=900)
+
+
+def rule(y):
+    return element("path", d=f"M12 {y}H{FIELD_RIGHT}", stroke="var(--wood)", stroke_width=1.3, stroke_dasharray="0 4")
 
 
 CHEST = at(0, 0, zoruma.chest(), scale=.3)
@@ -33,18 +40,22 @@ KP_WORDS = ("獲得KP", "KP to win")
 STAMINA_WORDS = ("消費スタミナ", "Stamina cost")
 
 
-def sign(x, y, rare):
-    return at(x, y, at(-9, -8.5, treasure_sign(rare, True)), scale=1.1 if rare else 1.25)
+def treasure_fields(y):
+    """The normal treasures on the left and the rare one on the right, marked with their signs from the map."""
+    gem, crown = (at(-9, -8.5, treasure_sign(rare, True)) for rare in (False, True))
+    return (field(y, 24, right=186) + field(y, 24, left=190)
+            + at(138, y, gem, scale=1.3) + at(239, y - 1, crown, scale=1.1, turn=12))
 
 
-picture("zrm_r_ready_story", *SHEET, story_card(50, ("ストーリー", "STORY"), "teal"),
-        row(62, CHEST, ("お宝シリーズ", "Treasure set"), 19), row(84, COIN, KP_WORDS, 21),
-        row(115, STAMINA, STAMINA_WORDS, 24),
-        row(151, icon("star.svg", 0, 0, 21), ("見つけたお宝", "Found so far"), 24),
-        sign(141, 151, False), sign(190, 151, True))
+picture("zrm_r_ready_story", *SHEET, story_card(51, ("ストーリー", "STORY"), "teal"),
+        label(63, CHEST, ("お宝シリーズ", "Treasure set")), field(62, 17, FOR_NAMES),
+        label(85, COIN, KP_WORDS), field(84), rule(99),
+        label(115, STAMINA, STAMINA_WORDS), field(115, 24), rule(133),
+        label(151, icon("star.svg", 0, 0, 21), ("見つけたお宝", "Found so far")), treasure_fields(151))
 picture("zrm_r_ready_boss", *SHEET, story_card(71, ("ボス出現！", "BOSS!"), "purple"),
-        row(90, CHEST, ("討伐ごほうび", "Reward")), at(139, 93, barrel.sword("#B060E0"), scale=.2, turn=40),
-        row(115, COIN, KP_WORDS, 24), row(143, STAMINA, STAMINA_WORDS, 24))
+        label(90, CHEST, ("ごほうび", "Reward")), field(90, 22, FOR_NAMES),
+        at(138, 92, barrel.sword("#B060E0"), scale=.2, turn=40),
+        label(115, COIN, KP_WORDS), field(115, 24), label(143, STAMINA, STAMINA_WORDS), field(143, 24))
 picture("zrm_r_ready_story_kp", 28, 23, lettering("KP", 14, 12, 17, fit=24, fill="gold"))
 
 # In English the normal popup moves this heading 20 to the left, under the name plate.
