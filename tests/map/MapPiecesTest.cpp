@@ -20,8 +20,8 @@ protected:
     /// The first area with its first stage, whose treasures the catalogue lacks.
     static ZRMAreaData* harbour() {
         ZRMStageManager* stages = ZRMStageManager::sharedManager();
-        stages->loadAreaData(Json::parse(R"({"list": [{"id": 1}]})"));
-        stages->loadStageData(Json::parse(R"({"list": [{"id": 1, "area": 1, "x": 50, "y": 50}]})"));
+        stages->loadAreaData(Json::parse(R"({"area": [{"id": 1}]})"));
+        stages->loadStageData(Json::parse(R"({"stage": [{"id": 1, "area": 1, "x": 50, "y": 50}]})"));
         return stages->getArea(1);
     }
 
