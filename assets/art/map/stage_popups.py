@@ -47,8 +47,8 @@ def treasure_fields(y):
             + at(138, y, gem, scale=1.3) + at(239, y - 1, crown, scale=1.1, turn=12))
 
 
-picture("zrm_r_ready_story", *SHEET, story_card(51, ("ストーリー", "STORY"), "teal"),
-        label(63, CHEST, ("お宝シリーズ", "Treasure set")), field(62, 17, FOR_NAMES),
+picture("zrm_r_ready_story", *SHEET, story_card(50, ("ストーリー", "STORY"), "teal"),
+        label(62, CHEST, ("お宝シリーズ", "Treasure set")), field(61.5, 18, FOR_NAMES),
         label(85, COIN, KP_WORDS), field(84), rule(99),
         label(115, STAMINA, STAMINA_WORDS), field(115, 24), rule(133),
         label(151, icon("star.svg", 0, 0, 21), ("見つけたお宝", "Found so far")), treasure_fields(151))
@@ -60,8 +60,8 @@ picture("zrm_r_ready_story_kp", 28, 23, lettering("KP", 14, 12, 17, fit=24, fill
 
 # In English the normal popup moves this heading 20 to the left, under the name plate.
 picture("zrm_r_main_conf", 86, 30,
-        element("g", lettering("に挑戦！", 31, 16, 16, fit=60, fill="gold"), data_lang="ja"),
-        element("g", lettering("Ready?", 49, 16, 16, fit=58, fill="gold"), data_lang="en"))
+        element("g", lettering("に挑戦！", 31, 16, 16, fit=60), data_lang="ja"),
+        element("g", lettering("Ready?", 49, 16, 16, fit=58), data_lang="en"))
 picture("zrm_r_main_btn_stage_treasure", 60, 30, button(60, 30, None, "blue"), at(16, 14, zoruma.chest(), scale=.28),
         lettering(("お宝", "Loot"), 42, 13.5, 12, fit=25))
 

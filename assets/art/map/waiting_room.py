@@ -13,7 +13,7 @@ SEAT = (240, 44)
 PERIOD = 1.6
 
 picture("zrm_r_online_wait_title", 140, 30,
-        lettering(("対戦相手を募集中", "Finding rivals"), 68, 16, 16, fit=128, fill="gold"))
+        lettering(("対戦相手を募集中", "Finding rivals"), 68, 16, 16, fit=128))
 picture("zrm_r_online_wait_name_back", *SEAT, inset(*SEAT, 6, "#F3E2B8"),
         icon("ship-wheel.svg", SEAT[0] / 2, SEAT[1] / 2, 34, opacity=.14))
 picture("zrm_r_online_you", 40, 26, balloon(40, 26, 6, 18), lettering("YOU", 20, 10, 12, fit=30, fill="red"))
