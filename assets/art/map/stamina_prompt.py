@@ -1,7 +1,7 @@
 """What the player sees when stamina is too low for a battle."""
 
 from art.cast import zoruma
-from art.cast.pen import at, box, clipped
+from art.cast.pen import at
 from art.kit import button, caption, icon, lettering, panel, ribbon
 from art.kit.motions import SPARKLE, sway
 from art.kit.templates import INK, rect, sunburst
@@ -18,7 +18,7 @@ def empty_gauge():
 
 
 def scene():
-    light = clipped(box(10, 30, PANEL[0] - 20, 120), at(88, 104, sunburst(96, 14, "#FFC93C")))
+    light = at(86, 102, sunburst(74, 14, "#FFB21C"))
     return (light + at(86, 112, zoruma.head("dizzy"), scale=.56, turn=-9) + at(164, 112, empty_gauge())
             + lettering(("へとへと…", "Worn out..."), 200, 78, 16, fit=92, fill="ice"))
 
