@@ -96,7 +96,7 @@ TEST_F(Refill, ThatFailsSaysSoAndIsNeverSentAgain) {
     }
 }
 
-TEST_F(Refill, DoesNotHelpAgainstABossThatAsksForAHigherRate) {
+TEST_F(Refill, IsNotOfferedWhenABossAsksForAHigherRate) {
     startAtHub();
     challengeStage(102);
     until("ZRMAlertLayer");
