@@ -193,6 +193,17 @@ TEST_F(Map, TheWaitingRoomSeatsThePlayerAndLeavingItCallsTheBattleOff) {
     EXPECT_FALSE(sees("ZRMAlertLayer"));
 }
 
+TEST_F(Map, TheWaitingRoomClosesWhenTheServerHasNoSeat) {
+    startAtHub([&] { server().limitRooms(0); });
+    openStage(CaptainsCup);
+    until("ZRMAlertLayer");
+    untilGone("ZRMMapStageOnlineDetailLayer");
+    tap(ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeOK));
+    untilGone("ZRMAlertLayer");
+    openStage(1);
+    EXPECT_TRUE(sees("ZRMMapStageDetailLayer"));
+}
+
 TEST_F(Map, AToolBoxOverItsSizeKeepsTheWaitingRoomShut) {
     startAtHub([&] { server().setToolMax(1); });
     openStage(CaptainsCup);
