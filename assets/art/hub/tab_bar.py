@@ -50,7 +50,7 @@ def tab(width, words, drawing, lit):
         inside = (rect(0, 0, width, HEIGHT, 0, "url(#gold)") + rays(width / 2, 20, 44, "#FFF", 0.9, 10)
                   + glow(width / 2, 20, 22, "#FFF", 0.7))
     else:
-        inside = planks(width, HEIGHT, board=17) + flat(face, INK, 0.22)
+        inside = planks(width, HEIGHT, board=17) + flat(face, INK, 0.3) + glow(width / 2, 22, 26, "#FFE9B8", 0.85)
     return (flat(box(0, 8, width, HEIGHT), INK) + clipped(face, inside)
             + line(box(2.6, top + 1.6, width - 5.2, HEIGHT + 8, 5.6), "#FFF8D0" if lit else "#E8B070", 1, 0.8)
             + line(face, INK, 1.8) + at(width / 2, 20 if lit else 22, drawing, scale=0.56 if lit else 0.47)
