@@ -67,4 +67,6 @@ def picture(name, width, height, *body, keyed=False):
     `keyed` gives such a key to a picture that is the same in both.
     """
     file = name if name.endswith((".png", ".jpg")) else f"{name}.png"
-    current().add(Picture(file, (width, height), "".join(body), keyed, declaring_file()))
+    declared = Picture(file, (width, height), "".join(body), keyed, declaring_file())
+    current().add(declared)
+    current().library.add_picture(declared)

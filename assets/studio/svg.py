@@ -34,7 +34,7 @@ def group(*children, x=0, y=0, rotate=0, scale=1, **attributes):
 
 
 def use(drawing, x=0, y=0, width=None, height=None, material=None, colours=None, **attributes):
-    """Markup that includes "drawing.svg", fitted into the box whose top left corner is (x, y)."""
+    """Markup that includes "drawing.svg" or "picture.png", fitted into the box whose top left corner is (x, y)."""
     style = "".join(f"--{name}:{value};" for name, value in (colours or {}).items())
     return element("use", href=drawing, x=x, y=y, width=width, height=height, data_material=material,
                    style=style or None, **attributes)
@@ -57,6 +57,7 @@ class Library:
 
     def __init__(self, art):
         self.colours, self.materials, self.definitions, self.paths, self._parsed = {}, {}, {}, {}, {}
+        self._pictures = {}
         for path in sorted(art.rglob("palette.toml")):
             palette = tomllib.loads(path.read_text(encoding="utf-8"))
             self.colours |= palette.get("colours", {})
@@ -68,7 +69,14 @@ class Library:
             elif self.paths.setdefault(path.name, path) != path:
                 raise AssetError(f"{path} and {self.paths[path.name]} have the same name")
 
+    def add_picture(self, picture):
+        """Lets drawings include a declared picture, by its file name without the folder."""
+        self._pictures[picture.name.rpartition("/")[2]] = picture
+
     def drawing(self, name):
+        if picture := self._pictures.get(name):
+            return parse(element("svg", picture.body, width=picture.size[0], height=picture.size[1],
+                                 overflow="hidden"), picture.source)
         if name not in self.paths:
             raise AssetError(f"there is no drawing {name}")
         if name not in self._parsed:
@@ -137,7 +145,7 @@ class Document:
         if "text-anchor" in node.attrib:
             state = replace(state, text_anchor=node.get("text-anchor"))
 
-        if node.tag == "use" and node.get("href", "").endswith(".svg"):
+        if node.tag == "use" and node.get("href", "").endswith((".svg", ".png")):
             self._include(node, state, declared)
         elif node.tag == "text":
             self.translated |= is_translated(node)

@@ -6,15 +6,11 @@
 #include "api/Json.h"
 #include "app/SaveFiles.h"
 
-namespace {
-
-bool isSafeName(const std::string& name) {
+bool ResourceManifest::isSafeName(const std::string& name) {
     if (name.find("..") != std::string::npos || name.find('\0') != std::string::npos) return false;
     const auto path = std::filesystem::path(name).lexically_normal();
     return path.is_relative() && path.has_filename() && path != "." && !savefiles::isReserved(path.native());
 }
-
-} // namespace
 
 std::optional<ResourceManifest> ResourceManifest::parse(std::string_view text) {
     const Json root = Json::parse(text);

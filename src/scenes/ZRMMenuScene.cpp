@@ -17,6 +17,12 @@ ZRMMenuManager* menu() {
     return ZRMMenuManager::sharedManager();
 }
 
+std::optional<ZRMHelpPlayType> firstUseHelpOf(ZRMMenuType screen) {
+    if (screen == ZRMMenuTypeReady) return ZRMHelpPlayType::Ready;
+    if (screen == ZRMMenuTypeTools) return ZRMHelpPlayType::Tool;
+    return std::nullopt;
+}
+
 } // namespace
 
 Scene* ZRMMenuScene::scene() {
@@ -105,6 +111,7 @@ void ZRMMenuScene::changeMainLayer() {
     Node* container = childByTag(ContainerTag);
     container->removeAllChildren();
     addTo(container, createHomeScreen(menu()->getNowMenuType()), HomeScreenTag, {});
+    if (const auto help = firstUseHelpOf(menu()->getNowMenuType()); help && isHelpDue(*help)) preloadHelp(*help);
 
     if (auto* fade = child<TVLButtonView>(FadeTag)) {
         fade->getSprite()->run(act::sequence({act::fadeOut(FadeSeconds), act::call([this] { changeMainLayerEnd(); })}));

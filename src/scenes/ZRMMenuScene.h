@@ -8,7 +8,6 @@
 // Battles and their results
 #include "battle/ZRMBattleManagerDelegate.h"
 #include "battle/online/ZRMBattleOnlineManagerDelegate.h"
-#include "map/ZRMMapLayerDelegate.h"
 #include "battle_ui/results/ZRMBattleResultAreaCompBonusInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultLevelUpInfoLayer.h"
@@ -18,6 +17,7 @@
 #include "battle_ui/results/ZRMBattleResultStageCompBonusInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultToolInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultTreasureInfoLayer.h"
+#include "map/ZRMMapLayerDelegate.h"
 #include "tools/widgets/ZRMToolsDetailLayer.h"
 
 // Tools and the gacha
@@ -30,6 +30,10 @@
 #include "shop/ZRMMapChargingItemListLayer.h"
 
 // Help and notices
+#include "menus/help/ZRMHelpPlayLayer.h"
+#include "menus/help/ZRMHelpWordsLayer.h"
+#include "menus/notice/ZRMEventNoticeLayer.h"
+#include "menus/notice/ZRMNoticeLayer.h"
 
 #include <ctime>
 
@@ -71,6 +75,10 @@ class ZRMMenuScene : public TVLView,
                      // The other menu
 
                      // Help and notices
+                     public ZRMHelpPlayLayerDelegate,
+                     public ZRMHelpWordsLayerDelegate,
+                     public ZRMNoticeLayerDelegate,
+                     public ZRMEventNoticeLayerDelegate,
 
                      // The hub's own parts
                      public ZRMMenuButtonLayerDelegate,
@@ -300,12 +308,33 @@ private:
 
     // The other menu
 
-    // Help
+    // Help: hub/ZRMMenuSceneHelp.cpp
+
+    /// Loads the book's pages in the background, under the loading overlay, and then shows it.
+    void preloadHelp(ZRMHelpPlayType type, Object* userInfo = nullptr);
+    void didLoadHelp(ZRMHelpPlayType type, Object* userInfo);
+    void showHelp(ZRMHelpPlayType type, Object* userInfo = nullptr);
+    void onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEvent event) override;
+    void showGlossary();
+    void onEventHelpWordsEvent(ZRMHelpWordsLayer* glossary, ZRMHelpWordsEvent event) override;
+
+    // Notices: hub/ZRMMenuSceneNotices.cpp
+
+    /// True only once after each start.
+    static bool isNoticeShouldShow();
+    void showNotices();
+    void removeNotices();
+    /// Closing any page closes them all, and the login bonus follows.
+    void closeNoticePage(PopupFrame* page);
+    void onEventNotice(ZRMNoticeLayer* page, ZRMNoticeEventType event) override;
+    void onEventEventNotice(ZRMEventNoticeLayer* page, ZRMEventNoticeEventType event) override;
 
     // State
 
     ServerCaller m_server{this, {.tag = CallAlertTag, .offerTitle = true}};
     bool m_menuSlid = false;
+    /// The help pages that have arrived so far.
+    int m_asyncLoadedCount = 0;
     unsigned int m_cheerEffectId = 0;
     /// When the stamina countdown last took a step; 0 before the first.
     std::time_t m_countdownStart = 0;

@@ -2,6 +2,7 @@
 
 #include "api/ZRMAPI.h"
 #include "app/SaveFiles.h"
+#include "app/ui/ListView.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMTreasureManager.h"
 #include "engine/core/Files.h"
@@ -60,6 +61,12 @@ ZRMMenuButtonLayerTag tabOf(ZRMMenuType type) {
 bool isHubIdle(const ZRMMenuScene* hub) {
     return hub && !Director::shared().isChangingScene() && !hub->childByTag(ZRMMenuScene::FadeTag) &&
            ZRMAPI::sharedInstance()->getLoadingCount() == 0 && !Driver::sees("ZRMAPILayer");
+}
+
+bool isCentred(const std::string& name) {
+    return std::ranges::any_of(lookFor(name), [](const Sighting& each) {
+        return (each.frame.centre() - windowSize().centre()).lengthSquared() < 0.1f;
+    });
 }
 
 std::vector<server::OwnedTool> toolsOfClient() {
@@ -134,10 +141,40 @@ ZRMMenuScene* Journey::hub() {
 
 void Journey::untilHub() {
     until([] { return isHubIdle(hub()); }, "the hub");
+    if (hub()->childByTag(ZRMMenuScene::HelpBookTag)) readHelp();
+    if (hub()->childByTag(ZRMMenuScene::NoticePagerTag)) closeNotices();
     if (hub()->childByTag(ZRMMenuScene::LoginBonusTag)) {
         tap(ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeOK));
         until([] { return !hub()->childByTag(ZRMMenuScene::LoginBonusTag); }, "the login bonus to go");
     }
+}
+
+int Journey::readHelp() {
+    until("ZRMHelpPlayLayer");
+    const ZRMHelpPlayLayer* book = find<ZRMHelpPlayLayer>();
+    const std::vector<std::string> pages = helpPageKeys(book->getHelpPlayType());
+    for (const std::string& page : pages) {
+        if (page != pages.front()) tap("arrow_right");
+        until([&] { return isCentred(page); }, page);
+        snap(page);
+    }
+    tap("zrm_r_common_btn_close");
+    untilGone("ZRMHelpPlayLayer");
+    return static_cast<int>(pages.size());
+}
+
+void Journey::closeNotices() {
+    // On the last page, because closing an event's poster moves the map.
+    const auto* pager = hub()->child<ListView>(ZRMMenuScene::NoticePagerTag);
+    while (pager->scrolled() + pager->width() < pager->getViewSize().width - 1) turnPage();
+    tap("zrm_r_common_btn_close");
+    until([] { return !hub()->childByTag(ZRMMenuScene::NoticePagerTag); }, "the notices to go");
+}
+
+void Journey::turnPage() {
+    const Vec2 middle = windowSize().centre();
+    drag(middle + Vec2{130, 0}, middle - Vec2{130, 0});
+    wait(0.6f);
 }
 
 void Journey::openTab(ZRMMenuType type) {

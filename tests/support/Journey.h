@@ -30,6 +30,11 @@ protected:
     std::string signUp();
     /// Waits for the hub, after a restart or a battle, and closes whatever greets the player there.
     void untilHub();
+    /// Waits for a help book, turns its pages to the end and closes it. Gives the number of pages.
+    int readHelp();
+    void closeNotices();
+    /// Drags a window-wide pager on by one page.
+    void turnPage();
     /// Taps the tab and waits for the end of the fade.
     void openTab(ZRMMenuType type);
     static ZRMMenuScene* hub();

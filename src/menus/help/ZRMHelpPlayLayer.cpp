@@ -19,7 +19,8 @@ std::string preloadedFile(const std::string& key) {
 
 } // namespace
 
-bool ZRMHelpPlayLayer::init() {
+bool ZRMHelpPlayLayer::init(ZRMHelpPlayType type) {
+    m_type = type;
     preloadImages();
     initWithPanel(emptyView(windowSize()), {.closeButton = false});
 

@@ -21,8 +21,8 @@ protected:
 class ZRMHelpPlayLayer : public PopupFrame, public TVLScrollViewDelegate {
 public:
     static ZRMHelpPlayLayer* create(ZRMHelpPlayType type) { return make<ZRMHelpPlayLayer>(type); }
-    explicit ZRMHelpPlayLayer(ZRMHelpPlayType type) : m_type(type) {}
-    bool init() override;
+    using PopupFrame::init;
+    bool init(ZRMHelpPlayType type);
 
     void setDelegate(ZRMHelpPlayLayerDelegate* delegate) { m_delegate = delegate; }
     ZRMHelpPlayType getHelpPlayType() const { return m_type; }
@@ -47,7 +47,7 @@ private:
     void turnTo(int page);
     void onTap(int tag) override;
 
-    ZRMHelpPlayType m_type;
+    ZRMHelpPlayType m_type = ZRMHelpPlayType::All;
     ZRMHelpPlayLayerDelegate* m_delegate = nullptr;
     Ref<Object> m_userInfo;
     Ref<RecyclingList<TVLView>> m_pager;

@@ -9,8 +9,9 @@ ZRMEventNoticeLayer::~ZRMEventNoticeLayer() {
     TVLDialog::removeDelegate(this);
 }
 
-bool ZRMEventNoticeLayer::init() {
-    if (!m_notice) return false;
+bool ZRMEventNoticeLayer::init(ZRMEventNoticeData* notice) {
+    if (!notice) return false;
+    m_notice = notice;
 
     TVLButtonView* banner = serverNamedButton(m_notice->mainPicFileName);
     const bool leadsSomewhere = !m_notice->mainPicJumpUrl.empty();

@@ -22,9 +22,9 @@ class ZRMEventNoticeLayer : public PopupFrame, public Tavlo::TVLDialogDelegate {
 public:
     /// Null without a notice.
     static ZRMEventNoticeLayer* create(ZRMEventNoticeData* notice) { return make<ZRMEventNoticeLayer>(notice); }
-    explicit ZRMEventNoticeLayer(ZRMEventNoticeData* notice) : m_notice(notice) {}
     ~ZRMEventNoticeLayer() override;
-    bool init() override;
+    using PopupFrame::init;
+    bool init(ZRMEventNoticeData* notice);
 
     void setDelegate(ZRMEventNoticeLayerDelegate* delegate) { m_delegate = delegate; }
     ZRMEventNoticeData* getEventNoticeData() const { return m_notice; }

@@ -2,7 +2,6 @@
 
 #include "app/ZRMSceneUtil.h"
 #include "app/ZRMSoundUtils.h"
-#include "app/ZRMUserDefault.h"
 #include "battle/ZRMBattleManagerHelper.h"
 #include "battle/ZRMBattlePlayerUtils.h"
 #include "battle/online/ZRMBattleOnlineManager.h"
@@ -74,6 +73,18 @@ void ZRMBattleScene::addLayers() {
 }
 
 void ZRMBattleScene::start() {
+    if (isOnline() || isBossBattle() || !isHelpDue(ZRMHelpPlayType::Battle)) {
+        battle().gameStartWithCount(CountDownFrom);
+        return;
+    }
+    ZRMHelpPlayLayer* book = ZRMHelpPlayLayer::create(ZRMHelpPlayType::Battle);
+    book->setDelegate(this);
+    book->open(this, DialogTag);
+}
+
+void ZRMBattleScene::onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEvent /*event*/) {
+    book->hideWithAnim();
+    markHelpSeen(ZRMHelpPlayType::Battle);
     battle().gameStartWithCount(CountDownFrom);
 }
 

@@ -8,6 +8,7 @@
 #include "battle_ui/hud/ZRMBattleInfoLayer.h"
 #include "battle_ui/overlay/ZRMBattleOverLayer.h"
 #include "engine/scene/Scene.h"
+#include "menus/help/ZRMHelpPlayLayer.h"
 
 class ZRMBattleManager;
 class ZRMBattleOnlineManager;
@@ -27,6 +28,7 @@ class ZRMBattleScene : public ScreenView,
                        public ZRMBattleBaseLayerDelegate,
                        public ZRMBattleInfoLayerDelegate,
                        public ZRMBattleOverLayerDelegate,
+                       public ZRMHelpPlayLayerDelegate,
                        public ZRMAlertLayerDelegate {
 public:
     /// The children's tags, which are their z-orders too.
@@ -69,6 +71,7 @@ public:
 
     void didScrollTaru(TVLScrollView* view) override { info()->updateScrollMeter(scrollRatio(view)); }
     void onTool(ZRMBattleInfoLayer* info, ZRMBattleToolLayer* toolBar, ZRMSKILLSOCKET socket) override;
+    void onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEvent event) override;
     void onButtonAlert(ZRMAlertLayer* alert, int button) override;
 
     // The end: ZRMBattleSceneEnd.cpp

@@ -69,7 +69,12 @@ void ZRMMenuScene::didRegistedStage() {
 // Online
 
 void ZRMMenuScene::onEventMapSelectStageOnline(ZRMMapLayer*, ZRMStageData* stage) {
-    if (checkToolBox(BoxFullAtStageAlert)) onlineClient()->startOnline(stage, this);
+    if (!checkToolBox(BoxFullAtStageAlert)) return;
+    if (isHelpDue(ZRMHelpPlayType::Online)) {
+        preloadHelp(ZRMHelpPlayType::Online, stage);
+    } else {
+        onlineClient()->startOnline(stage, this);
+    }
 }
 
 void ZRMMenuScene::onEventMapSelectStageDetailClose() {

@@ -44,7 +44,13 @@ std::string describe(const LoginBonus& bonus) {
 } // namespace
 
 void ZRMMenuScene::greet() {
-    if (checkLoginBonus()) showAlertLoginBonus();
+    if (isHelpDue(ZRMHelpPlayType::First)) {
+        showHelp(ZRMHelpPlayType::First);
+    } else if (isNoticeShouldShow()) {
+        showNotices();
+    } else if (checkLoginBonus()) {
+        showAlertLoginBonus();
+    }
 }
 
 bool ZRMMenuScene::checkLoginBonus() {

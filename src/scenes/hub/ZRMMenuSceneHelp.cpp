@@ -3,6 +3,8 @@
 #include "scenes/ZRMMenuScene.h"
 
 #include "api/ZRMAPI.h"
+#include "battle/online/ZRMBattleOnlineManager.h"
+#include "data/ZRMStageData.h"
 #include "engine/render/TextureCache.h"
 #include "menus/help/ZRMHelpPlayLayerAsyncManager.h"
 
@@ -42,6 +44,9 @@ void ZRMMenuScene::onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEvent
     book->hideWithAnim();
     markHelpSeen(type);
     if (type == ZRMHelpPlayType::First && isNoticeShouldShow()) showNotices();
+    if (auto* stage = dynamic_cast<ZRMStageData*>(book->getUserInfo())) {
+        ZRMBattleOnlineManager::sharedManager()->startOnline(stage, this);
+    }
 }
 
 void ZRMMenuScene::showGlossary() {
