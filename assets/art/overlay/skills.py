@@ -149,11 +149,11 @@ def pour():
                          solid("M-28-18H28Q28 24 0 24T-28-18z", WHITE, 4, line("M-30-4H30", "#2BB5C4", 6)),
                          inked(oval(0, -18, 28, 6), "#8CE85A", 2.5)))
     drop = cel(14, 14, inked(oval(7, 7, 5), "#8CE85A", 1.5))
-    stream = [layer(drop, x=tween(start, start + .3, 6, 48, "out"), y=tween(start, start + .3, 34, -22, "in"),
+    stream = [layer(drop, x=tween(start, start + .3, 8, -46, "out"), y=tween(start, start + .3, 30, -22, "in"),
                     during=(start, start + .3)) for start in (.35 + .05 * i for i in range(14))]
-    return spotlit("STR UP!", "green", "#8AEBE0", layer(cup, at=(52, -36), scale=pop(.1)), stream,
-                   tool(TEAPOT, .9, at=(-52, 40), scale=pop(0), rotation=keys((.15, 0), (.4, 28, "backOut"), (1.05, 32), (1.3, 0, "inOut"))),
-                   rising(PLUS, ((70, -14, .6, 1.1), (96, -24, .72, .85), (52, 0, .8, 1.3))))
+    return spotlit("STR UP!", "green", "#8AEBE0", layer(cup, at=(-48, -36), scale=pop(.1)), stream,
+                   tool(TEAPOT, .9, at=(56, 50), scale=pop(0), rotation=keys((.15, 0), (.4, -28, "backOut"), (1.05, -32), (1.3, 0, "inOut"))),
+                   rising(PLUS, ((-76, -14, .6, 1.1), (-102, -24, .72, .85), (-56, 0, .8, 1.3))))
 
 
 film("zrm_f_tools_effect_20", SCREEN, {"20": seal()})
