@@ -108,7 +108,7 @@ TEST_F(Overlay, EachSkillPlaysItsOwnEffectOrNone) {
         {5, 1, Normal, "03-05_07_18.sam 5"},
         {6, 1, Normal, nullptr},
         {7, 1, Normal, "03-05_07_18.sam 7"},
-        {13, 1, Boss, "03-05_07_18.sam 7"},
+        {13, 1, Online, "03-05_07_18.sam 7"},
         {14, 1, Normal, nullptr},
         {17, 1, Normal, "20.sam 20"},
         {18, 1, Normal, "03-05_07_18.sam 18"},
