@@ -216,7 +216,7 @@ TEST_F(Meter, TheKnobStopsAtBothEnds) {
 
 TEST_F(Hud, TheKPCounterOnlyRises) {
     Info* hud = show<Info>();
-    battle().addKP(12345);
+    battle().addKP(12345 - battle().getKP());
     battle().addTool(ZRMToolData::create(1, 1));
     hud->updateGetCoin();
     hud->updateGetTool();

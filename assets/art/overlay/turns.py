@@ -39,8 +39,8 @@ def count(number, colour):
 
 
 def crossing(side):
-    return layer(SWORD, scale=1.7, rotation=tween(0, .14, -30 * side, 48 * side, "in"),
-                 x=keys((0, -200 * side), (.14, -14 * side, "in")), y=-6)
+    return layer(SWORD, scale=2.3, rotation=tween(0, .14, -30 * side, 48 * side, "in"),
+                 x=keys((0, -200 * side), (.14, 6 * side, "in")), y=6)
 
 
 film("zrm_f_battle_count", (320, 320), {
