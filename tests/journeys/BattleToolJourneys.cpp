@@ -1,3 +1,4 @@
+#include "battle/ZRMBattlePlayerUtils.h"
 #include "battle_ui/hud/ZRMBattleToolLayer.h"
 #include "tests/support/BattleJourney.h"
 #include "tools/widgets/ZRMToolCellLayer.h"
@@ -8,8 +9,8 @@ using enum ZRMSKILLSOCKET;
 
 class BattleTools : public BattleJourney {
 protected:
-    static constexpr int Daggers = 1, Magnet = 5, Hammock = 14, Conch = 16, SkullDice = 17, LookoutCat = 21,
-                         LuckyCat = 29, Baguette = 74, Bulldog = 75, Teapot = 78;
+    static constexpr int Daggers = 1, PepperBomb = 2, Magnet = 5, Hammock = 14, Conch = 16, SkullDice = 17,
+                         LookoutCat = 21, LuckyCat = 29, Baguette = 74, Bulldog = 75, Teapot = 78;
 
     /// Into a battle with these tools in the first sockets. Against the boss nobody else finds the pirate.
     void startWith(const std::vector<int>& tools, int stage = KrakenStage) {
@@ -77,7 +78,7 @@ TEST_F(BattleTools, ToolsThatWorkOnThePlayers) {
     awaitTurn();
     tap("zrm_r_battle_turn_2.png");
     until("zrm_r_battle_player_detail_back.png");
-    EXPECT_TRUE(sees(battle().getPlayers()[1]->name));
+    EXPECT_TRUE(sees("zrm_r_battle_boss_face_101.png"));
     snap("boss-detail");
 }
 
@@ -104,6 +105,33 @@ TEST_F(BattleTools, AWonGambleIsOverBeforeTheBanner) {
     snap("gamble-won");
     until("ZRMBattleResultLayer");
     EXPECT_FALSE(sees("zrm_f_tools_effect_21.sam"));
+}
+
+TEST_F(BattleTools, AnOpponentsAttackCutsInAndDrainsTheGauge) {
+    startWith({}, FirstStage);
+    stabHole(openHole(ZRMHoleType::Plain)->holeIndex);
+    until("zrm_f_buttle_enemy_turn.sam");
+    wait(0.1f);
+    ZRMBattlePlayerUtils::useTool(battle().getPlayerTurn(), ZRMToolData::create(PepperBomb, 1), First);
+    wait(0.35f);
+    EXPECT_TRUE(sees("zrm_f_battle_enemy_cutin.sam"));
+    EXPECT_TRUE(sees("-8"));
+    snap("cut-in");
+}
+
+TEST_F(BattleTools, OnlineRivalsHaveNamesAndTheirTurnsAClock) {
+    startAtHub();
+    openStage(OnlineStage);
+    until("ZRMBattleScene");
+    tap("zrm_r_battle_turn_4.png");
+    until(battle().getPlayers()[3]->name);
+    wait(1.3f);
+    snap("online-detail");
+    tap("zrm_r_battle_player_detail_back.png");
+
+    until("zrm_f_battle_online_countdown.sam");
+    wait(0.5f);
+    snap("online-first-turn");
 }
 
 } // namespace

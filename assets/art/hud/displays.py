@@ -7,8 +7,8 @@ from art.loot import gear
 from studio import element, group, picture
 from studio.animation import cel, keys, layer, tween
 
-GAUGE = (232, 18)
-BAR = (226, 12)
+GAUGE = (295, 18)  # it runs off the right edge, under the digits
+BAR = (289, 12)
 SHELF = (320, 60)
 SOCKETS = (20, 74, 128, 182, 254)
 METER = (12, 220)
@@ -21,14 +21,16 @@ def rivets(*places):
 
 
 picture("zrm_r_battle_gauge_title", 28, 18, plate(28, 18, "red", 5), lettering("STR", 14, 8.7, 9.5, fit=20))
-picture("zrm_r_battle_gauge_back", *GAUGE, rect(1, 1, GAUGE[0] - 2, 16, 3, "#2A1A12"), rect(1, 3, GAUGE[0] - 2, 3, 0, "#150C08"))
+picture("zrm_r_battle_gauge_back", *GAUGE, rect(1, 1, GAUGE[0] - 2, 16, 3, "#2A1A12"),
+        rect(1, 3, GAUGE[0] - 2, 3, 0, "#150C08"))
 picture("zrm_r_battle_gauge", *BAR, rect(0, 0, *BAR, 0, "url(#green)"),
         flat("".join(f"M{x} 12l7-12h6l-7 12z" for x in range(0, BAR[0], 14)), "#FFF", .14),
         rect(0, 1.2, BAR[0], 4, 0, "url(#gloss)"), rect(BAR[0] - 2, 0, 2, 12, 0, "#EFFFD0"))
 picture("zrm_r_battle_gauge_frame", *GAUGE,
-        line("".join(f"M{3 + BAR[0] * tenth / 10:g} 15v{-6 if tenth == 5 else -3}" for tenth in range(1, 10)), INK, 1, .5),
-        rect(1.8, 1.8, GAUGE[0] - 3.6, 14.4, 3, stroke=INK, stroke_width=3.6),
-        rect(1.8, 1.8, GAUGE[0] - 3.6, 14.4, 3, stroke="url(#gold)", stroke_width=1.4))
+        line("".join(f"M{3 + BAR[0] * tenth / 10:g} 15v{-6 if tenth == 5 else -3}" for tenth in range(1, 10)), INK, 1,
+             .5),
+        rect(1.8, 1.8, GAUGE[0] + 4, 14.4, 3, stroke=INK, stroke_width=3.6),
+        rect(1.8, 1.8, GAUGE[0] + 4, 14.4, 3, stroke="url(#gold)", stroke_width=1.4))
 
 picture("zrm_r_battle_tool_back", *SHELF, group(planks(316, 58, 8, board=20), x=2, y=1),
         rect(3.6, 2.6, 312.8, 54.8, 6.5, stroke="var(--wood-light)", opacity=.8),
@@ -42,8 +44,8 @@ picture("zrm_r_battle_scroll_back", *METER, rect(1, 1, 10, 218, 5, "#40230F", st
         rect(2.2, 2.2, 7.6, 215.6, 3.8, stroke="var(--wood-light)", stroke_width=.9),
         line("".join(f"M4.5 {y}h3" for y in range(20, 210, 18)), "#D89A56", 1, .7), rivets((6, 6), (6, 214)))
 picture("zrm_r_battle_scroll_meter", 15, 16, arrow(15, 16, "left"))
-picture("zrm_r_battle_scroll_skill", 20, 20,
-        wash(box(0, 0, 20, 20), (0, "#3CFFD0", 0), (.25, "#3CFFD0", .95), (.5, "#F2FFFB", 1), (.75, "#3CFFD0", .95),
+picture("zrm_r_battle_scroll_skill", 26, 20,
+        wash(box(0, 0, 26, 20), (0, "#3CFFD0", 0), (.2, "#10F0B0", 1), (.5, "#FFFFFF", 1), (.8, "#10F0B0", 1),
              (1, "#3CFFD0", 0), across=True))
 
 picture("zrm_r_battle_kp_back", 78, 42, group(plate(88, 40), x=-10, y=2), line("M2 22H72", "#D89A56", .7, .45),
@@ -51,7 +53,7 @@ picture("zrm_r_battle_kp_back", 78, 42, group(plate(88, 40), x=-10, y=2), line("
 
 # The overlay puts the number on this plate.
 picture("zrm_r_battle_bossturn", 92, 62, group(plate(92, 47, "purple"), x=0, y=15),
-        lettering(("ボスの攻撃まで", "Boss attacks in"), 46, 25, 10, fit=80))
+        lettering(("ボスの攻撃まで", "Boss attacks in"), 46, 24, 10, fit=80))
 
 PLUS = cel(12, 12, inked("M4.2 1h3.6v3.2h3.2v3.6h-3.2v3.2h-3.6v-3.2h-3.2v-3.6h3.2z", "#A6F56E", 1.2))
 film("zrm_f_tools_effect_01", (56, 48), {"1": (
@@ -78,4 +80,5 @@ def second(number):
         at=(14, 4), rotation=shake(0, .45, 14 if hurry else 4)))
 
 
-film("zrm_f_battle_online_countdown", (80, 80), {f"count{number}": second(number) for number in range(LONGEST_TURN + 1)})
+film("zrm_f_battle_online_countdown", (80, 80),
+     {f"count{number}": second(number) for number in range(LONGEST_TURN + 1)})

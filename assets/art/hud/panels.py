@@ -10,7 +10,7 @@ from studio import group, picture
 
 PANEL = (79, 54)
 DROP = 8  # the pennant of the player whose turn it is hangs this much lower
-PORTHOLE = (56.5, 23)
+PORTHOLE = (58, 23)
 HAIR = ("#7A4420", "#F2C14E", "#3A3548", "#D9622B")
 ORDINALS = ("st", "nd", "rd", "th")
 
@@ -18,7 +18,8 @@ ORDINALS = ("st", "nd", "rd", "th")
 def pennant(colour, active):
     hem = 38 + (DROP if active else 0)
     cloth = f"M3.5 4H75.5V{hem}L39.5 {hem + 6.5}L3.5 {hem}z"
-    trim = line(f"M6.5 4V{hem - 2.6}L39.5 {hem + 3.4}L72.5 {hem - 2.6}V4", GOLD if active else mix(colour, WHITE, .3), 1.3)
+    trim = line(f"M6.5 4V{hem - 2.6}L39.5 {hem + 3.4}L72.5 {hem - 2.6}V4", GOLD if active else mix(colour, WHITE, .3),
+                1.3)
     folds = flat("M3 4H76V10Q40 7 3 10z", INK, .25) + flat("M18 4l-9 44h7L29 4zM33 4l-9 46h3L36 4z", "#FFF", .1)
     dye = colour if active else mix(colour, "#2A2438", .42)
     rod = tube("M3 3.6H76", "#B5733A", 3.2, 1.3) + line("M5 2.8H74", "#E8B577", .9)
@@ -27,8 +28,8 @@ def pennant(colour, active):
 
 
 def porthole(face, ground):
-    """A round frame of radius 17 about the origin, with a face in it."""
-    glass = oval(0, 0, 15)
+    """A round frame of radius 16 about the origin, with a face in it."""
+    glass = oval(0, 0, 14)
     return (clipped(glass, wash(glass, mix(ground, WHITE, .85), mix(ground, WHITE, .4)), face)
             + line(glass, INK, 4) + line(glass, GOLD, 1.7))
 
@@ -46,7 +47,7 @@ def declare_player(index, colour):
         picture(f"zrm_r_battle_player_back_{number}_{state}", *PANEL, pennant(colour, active), name_band)
         for kind, face in faces.items():
             picture(f"zrm_r_battle_{kind}_back_{number}_{state}", *PANEL, pennant(colour, active),
-                    at(PORTHOLE[0], PORTHOLE[1] + drop, porthole(at(0, 1.5, face, scale=.29), colour)))
+                    at(PORTHOLE[0], PORTHOLE[1] + drop, porthole(at(0, 1.5, face, scale=.275), colour)))
     picture(f"zrm_r_battle_turn_{number}", 28, 18, lettering(str(number), 7.5, 8.4, 15, fill="gold"),
             lettering(ORDINALS[index], 19.5, 10.6, 9.5, fit=12.5, fill="gold"))
 

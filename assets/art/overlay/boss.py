@@ -16,7 +16,7 @@ from .turns import bang
 FLIP, BLOW = 1.2, 1.6  # when the game plays the sounds
 TILE = (16, 26)
 # The counter rests on the display's plate at the upper right. The game places the resting one 2 further right.
-HOME, SPOTLIGHT = (108, 75), (0, -84)
+HOME, SPOTLIGHT = (108, 77), (0, -84)
 ZOOM = 3
 
 
@@ -65,7 +65,8 @@ film("zrm_f_battle_boss_turn_count", (320, 240), {
 
 _STRIPE = 28
 TAPE = cel(392, 14, flat(box(0, 0, 392, 14), GOLD),
-           flat("".join(f"M{x} 14l14-14h14l-14 14z" for x in range(-_STRIPE, 392, _STRIPE)), INK), line("M0 1H392M0 13H392"))
+           flat("".join(f"M{x} 14l14-14h14l-14 14z" for x in range(-_STRIPE, 392, _STRIPE)), INK),
+           line("M0 1H392M0 13H392"))
 SKULL = cel(60, 52, at(30, 26, zoruma.skull(), scale=1.3))
 BLINK = sway(.6, 1, .45)
 
@@ -112,7 +113,8 @@ film("boss_turn_attact", (320, 568), {"boos_turn_attact": (
     2.9, layer(fill=(2000, 2000), tint="#12041F", opacity=fade(0, 2.9, .5, .45)),
     layer(rays(420, "#B070FF", .3, opacity=fade(.2)), [drawn_in(index) for index in range(15)],
           layer(glow(240, "#B070FF"),
-                [layer(layer(BOLT, y=84, opacity=keys((0, 1), (.1, 0, "step")), repeat=.27, delay=.09 * i), rotation=72 * i + 20)
+                [layer(layer(BOLT, y=84, opacity=keys((0, 1), (.1, 0, "step")), repeat=.27, delay=.09 * i),
+                       rotation=72 * i + 20)
                  for i in range(5)],
                 layer(SWIRL, rotation=tween(0, BLOW, 0, 1200, "in")), layer(SKULL, scale=1.4),
                 scale=keys((0, 0), (1.15, .85, "out"), (1.38, .6, "inOut"), (BLOW, 3.6, "cubicIn"))),

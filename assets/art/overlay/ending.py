@@ -46,13 +46,14 @@ film("zrm_f_battle_result_youwin", (320, 480), {"you_win": (
     layer(streamer("red"),
           [layer(layer(layer(letter, y=hop(index), repeat=2, delay=1.2), scale=pop(LANDING + .045 * index, 1, .25)),
                  x=x, y=12 - x * x / 2400)
-           for index, (letter, x) in enumerate(letters("YOU WIN!", 41, "gold"))],
+           for index, (letter, x) in enumerate(letters("YOU WIN!", 39, "gold"))],
           scale=slam(0, 1, LANDING), opacity=fade(0, edge=.08), y=shake(LANDING, .35, 7)),
     sparkle_burst(LANDING, 190, 16), twinkles(280, 190, 8, y=40), flash(LANDING, .3, .7), layer(TAP, opacity=fade(1)))})
 
 CLOUD = cel(150, 92, at(75, 52, solid(
     "M-46 30C-78 30-78-10-50-10C-52-36-18-40-10-26C2-52 44-42 42-14C78-20 80 30 46 30z", "#8792B0", 7, width=3),
-    line("M-26 2q7 6 14 0M12 2q7 6 14 0M-8 19q8-8 16 0", width=3), flat(oval(-31, 12, 6, 3.5) + oval(31, 12, 6, 3.5), "#5C6690")))
+    line("M-26 2q7 6 14 0M12 2q7 6 14 0M-8 19q8-8 16 0", width=3),
+                        flat(oval(-31, 12, 6, 3.5) + oval(31, 12, 6, 3.5), "#5C6690")))
 RAINDROP = cel(8, 14, flat("M4 0Q9 9 7 12Q4 15 1 12Q-1 9 4 0z", "#9BE6FF"))
 TILTS = (-7, 4, -4, 6, -5, 5, 19)
 
@@ -61,16 +62,18 @@ def gloom(arrival):
     """The lose banner. With an `arrival` of 0 it falls into place; with one long past it has settled."""
     rain = [layer(RAINDROP, x=-52 + 13 * i, y=tween(0, .6, 84, 20, "in"), opacity=fade(0, .6, .1), repeat=.6,
                   delay=i * .37 % .6) for i in range(9)]
-    falling = [layer(letter, x=x, y=tween(start, start + .55, 420, 11 - x * x / 2400 - (7 if tilt > 10 else 0), "bounceOut"),
+    falling = [layer(letter, x=x, y=tween(start, start + .55, 420, 11 - x * x / 2400 - (7 if tilt > 10 else 0),
+                                          "bounceOut"),
                      rotation=tween(start + .3, start + .6, 0, tilt, "backOut"))
-               for index, ((letter, x), tilt) in enumerate(zip(letters("YOU LOSE", 38, "ice"), TILTS))
+               for index, ((letter, x), tilt) in enumerate(zip(letters("YOU LOSE", 36, "ice"), TILTS))
                for start in [.25 + .07 * index]]
     return layer(
         dusk("#0A1024", fade(0, edge=.4, peak=.62)),
-        layer(layer(rain, opacity=fade(.9)), layer(layer(CLOUD, x=sway(LOSE_LOOP, 0, 5), repeat=LOSE_LOOP, delay=LOSE_LANDING), y=106),
+        layer(layer(rain, opacity=fade(.9)), layer(layer(CLOUD, x=sway(LOSE_LOOP, 0, 5), repeat=LOSE_LOOP,
+                                                         delay=LOSE_LANDING), y=106),
               y=tween(.3, .9, 320, 0, "cubicOut")),
         smoke_burst(.25, 170, 10, size=.9, tint="#AAB4CC"),
-        layer(layer(streamer("navy"), y=tween(0, .25, 420, 0, "in") + shake(.25, .3, 8)), falling,
+        layer(layer(streamer("purple"), y=tween(0, .25, 420, 0, "in") + shake(.25, .3, 8)), falling,
               rotation=tween(1, LOSE_LANDING, 0, 4, "bounceOut")),
         delay=arrival)
 

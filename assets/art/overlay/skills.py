@@ -36,7 +36,8 @@ def heading(words, material, start=.12):
 
 def spotlit(words, material, light, *scene, seconds=SECONDS, y=10):
     """A section: the scene in a pool of light, over its heading."""
-    return (seconds, layer(layer(SPOT, scale=8, opacity=.8), rays(380, light, opacity=.75), scene, heading(words, material),
+    return (seconds, layer(layer(SPOT, scale=8, opacity=.8), rays(380, light, opacity=.75), scene,
+                           heading(words, material),
                            y=y, opacity=keys((0, 0), (.1, 1), (seconds - .16, 1), (seconds, 0))))
 
 
@@ -50,11 +51,12 @@ def search():
     lens = cel(84, 84, tube("M52 52L74 74", "#8A5228", 8), flat(oval(32, 32, 26), "#CFF2FF", .45),
                line("M17 28Q19 18 29 16", "#FFF", 4), tube(oval(32, 32, 26), GOLD, 5))
     found = cel(60, 60, at(30, 34, zoruma.head("shocked"), scale=.3))
-    stretch = layer(fill=(112, 100), tint="#3CFFD0", opacity=fade(.25, peak=.5), scale=tween(.5, .95, (1, 1), (1, .4), "inOut"))
-    sweep = keys((.15, (-14, 34)), (.42, (34, 16), "inOut"), (.68, (-10, -40), "inOut"), (.92, (10, -10), "inOut"))
+    stretch = layer(fill=(112, 100), tint="#3CFFD0", opacity=fade(.25, peak=.5),
+                    scale=tween(.5, .95, (1, 1), (1, .4), "inOut"))
+    sweep = keys((.15, (-14, 34)), (.42, (34, 16), "inOut"), (.68, (-10, -40), "inOut"), (.88, (10, -10), "inOut"))
     return spotlit("SEARCH", "teal", "#7DF5D4",
                    tool(LOOKOUT_CAT, .85, x=-72, scale=pop(0), rotation=sway(1, -6, 8)),
-                   layer(BARREL, stretch, layer(found, scale=pop(.9, .85, .2)), layer(lens, at=sweep),
+                   layer(BARREL, stretch, layer(lens, at=sweep), layer(found, scale=pop(.86, .9, .2)),
                          sparkle_burst(.92, 60, 7, size=.6), x=62, scale=pop(.06, 1.1)))
 
 
@@ -75,7 +77,8 @@ def attract():
 def lucky():
     """Stands on the window's lower edge, and showers the barrel above with coins."""
     return spotlit("KP UP!", "gold", "#FFE45C",
-                   [layer(fountain(COIN, start, 170, 290, 12, 1.05, seed), y=10) for seed, start in enumerate((.12, .38))],
+                   [layer(fountain(COIN, start, 170, 290, 12, 1.05, seed), y=10) for seed,
+                    start in enumerate((.12, .38))],
                    tool(LUCKY_CAT, y=tween(0, .3, -150, 0, "backOut"), rotation=shake(.3, 1.1, 10, 7)),
                    twinkles(240, 240, 8, y=90), y=-38)
 
@@ -83,9 +86,9 @@ def lucky():
 def volley():
     def blade(place):
         stuck = .78 + .05 * abs(place)
-        thrust = keys((.5, 78), (stuck - .1, 112, "out"), (stuck, 44, "in"))
+        thrust = keys((.5, 92), (stuck - .1, 122, "out"), (stuck, 60, "in"))
         return layer(layer(SWORD, rotation=180, scale=pop(.05 * abs(place), .72), y=thrust),
-                     sparkle_burst(stuck, 26, 4, size=.5, y=26, seed=place),
+                     sparkle_burst(stuck, 26, 4, size=.5, y=40, seed=place),
                      rotation=tween(.15, .45, 0, 36 * place, "backOut"))
 
     return spotlit("MULTI STAB!", "red", "#FFB070", layer(
@@ -100,7 +103,8 @@ def rest():
                    rising(PLUS, ((-96, -30, .3, 1), (98, -40, .5, 1.1), (-70, 20, .7, .8))))
 
 
-film("zrm_f_tools_effect_03-05_07_18", SCREEN, {"3": search(), "4": attract(), "5": lucky(), "7": volley(), "18": rest()})
+film("zrm_f_tools_effect_03-05_07_18", SCREEN,
+     {"3": search(), "4": attract(), "5": lucky(), "7": volley(), "18": rest()})
 
 
 def seal():
@@ -108,7 +112,8 @@ def seal():
     links = "".join(tube(oval(x, 0, 10, 6), "#B9C4CC", 3, 1.5) + tube(f"M{x + 7} 0h14", "#8798A8", 3.5, 1.5)
                     for x in range(-56, 57, 28))
     chain = cel(160, 22, at(76, 11, links))
-    lock = cel(56, 66, at(28, 40, tube("M-13-10V-20a13 13 0 0 1 26 0V-10", "#CFDAE2", 6), solid(box(-23, -14, 46, 37, 7), GOLD, 3),
+    lock = cel(56, 66, at(28, 40, tube("M-13-10V-20a13 13 0 0 1 26 0V-10", "#CFDAE2", 6),
+                          solid(box(-23, -14, 46, 37, 7), GOLD, 3),
                           flat(oval(0, 0, 5) + "M-2 0h4l2 14h-8z", INK)))
     sung = [layer(note, at=tween(start, start + .3, (-50, 10), (50, y), "out"), opacity=fade(start, start + .3, .06))
             for start, y in ((.08, 60), (.16, -30), (.24, 30), (.32, 70))]
@@ -141,7 +146,8 @@ def bake():
     swing = keys((0, -60), (.32, -120, "out"), (.48, 50, "in"), (.9, 0, "elasticOut"))
     return spotlit("FRESH BREAD!", "orange", "#FFD98A", smoke_burst(.48, 130, 9), loaves,
                    layer(arc, y=50, opacity=keys((.38, 0), (.46, 1), (.7, 0))),
-                   layer(tool(BAGUETTE, at=(34, 34)), at=(-34, -34), rotation=swing, scale=pop(0)), sparkle_burst(.48, 140))
+                   layer(tool(BAGUETTE, at=(34, 34)), at=(-34, -34), rotation=swing, scale=pop(0)),
+                   sparkle_burst(.48, 140))
 
 
 def pour():
@@ -152,7 +158,8 @@ def pour():
     stream = [layer(drop, x=tween(start, start + .3, 8, -46, "out"), y=tween(start, start + .3, 30, -22, "in"),
                     during=(start, start + .3)) for start in (.35 + .05 * i for i in range(14))]
     return spotlit("STR UP!", "green", "#8AEBE0", layer(cup, at=(-48, -36), scale=pop(.1)), stream,
-                   tool(TEAPOT, .9, at=(56, 50), scale=pop(0), rotation=keys((.15, 0), (.4, -28, "backOut"), (1.05, -32), (1.3, 0, "inOut"))),
+                   tool(TEAPOT, .9, at=(56, 50), scale=pop(0),
+                        rotation=keys((.15, 0), (.4, -28, "backOut"), (1.05, -32), (1.3, 0, "inOut"))),
                    rising(PLUS, ((-76, -14, .6, 1.1), (-102, -24, .72, .85), (-56, 0, .8, 1.3))))
 
 
@@ -189,20 +196,24 @@ def rolling(side, **properties):
 
 
 def thrown(face, start=0):
-    return [layer(face, x=44 * side, rotation=7 * side, scale=keys((start, 1.5), (start + .25, 1, "bounceOut"))) for side in (-1, 1)]
+    return [layer(face, x=44 * side, rotation=7 * side, scale=keys((start, 1.5), (start + .25, 1, "bounceOut")))
+            for side in (-1, 1)]
 
 
 film("zrm_f_tools_effect_21", SCREEN, {
-    "21_start": (.5, table([rolling(side, x=tween(0, .5, 220 * side, 44 * side, "out"), y=tween(0, .5, 130, 0, "bounceOut"),
-                                    rotation=tween(0, .5, 450 * side, 0, "out")) for side in (-1, 1)], opacity=fade(0, edge=.1))),
+    "21_start": (.5, table([rolling(side, x=tween(0, .5, 220 * side, 44 * side, "out"),
+                                    y=tween(0, .5, 130, 0, "bounceOut"),
+                                    rotation=tween(0, .5, 450 * side, 0, "out")) for side in (-1, 1)],
+                           opacity=fade(0, edge=.1))),
     "21_judge": (.6, table([rolling(side, x=44 * side, y=keys((0, 0), (.35, 46, "out"), (.6, 0, "in")),
                                     rotation=tween(0, .6, 0, -720 * side)) for side in (-1, 1)])),
     "21_win": (1.3, flash(0, .3, .6), table(
-        rays(420), fountain(COIN, 0, 170, 200, 16, 1.2), thrown(STAR_FACE), sparkle_burst(0, 160, 14),
+        rays(420), fountain(COIN, 0, 190, 110, 16, 1.2), thrown(STAR_FACE), sparkle_burst(0, 160, 14),
         layer(bang(36, RED), word("×2", 32, "gold"), at=(104, 48), rotation=10, scale=pop(.15)),
         layer(heading("JACKPOT!", "red", .05), y=24), opacity=tween(1.1, 1.3, 1, 0))),
     "21_lose": (1.1, table(
-        smoke_burst(0, 120, 10, tint="#9A90B4"), layer(thrown(SKULL_FACE), x=shake(.05, .4, 7), y=tween(.6, 1.1, 0, -14, "in")),
+        smoke_burst(0, 120, 10, tint="#9A90B4"),
+        layer(thrown(SKULL_FACE), x=shake(.05, .4, 7), y=tween(.6, 1.1, 0, -14, "in")),
         layer(heading("BUST...", "navy", .05), y=24), opacity=tween(.9, 1.1, 1, 0)))})
 
 
@@ -214,7 +225,8 @@ CUT_IN = (73.5, 47)
 def cut_in_card(face, colour):
     card = "M6 8H30L37 1.5L44 8H71.5L67.5 44H2z"
     speed = line("M40 14H72M46 20H72M44 39H70", "#FFF", 1.4, .45)
-    return (solid(card, colour, 2, speed + at(24, 28, face, scale=.38), 2) + line(card, INK, 3.4) + line(card, GOLD, 1.4)
+    return (solid(card, colour, 2, speed + at(24, 28, face, scale=.38), 2) + line(card, INK, 3.4)
+            + line(card, GOLD, 1.4)
             + group(lettering("TOOL!", 0, 0, 12, fit=33, fill="gold"), x=53, y=33, rotate=-8))
 
 
@@ -228,6 +240,7 @@ film("zrm_f_battle_enemy_cutin", CUT_IN, {
     f"enemy{number}": cut_in(cel(*CUT_IN, cut_in_card(face(), colour)))
     for number, (face, colour) in enumerate(zip(crew.OPPONENTS, SWORD_COLOURS), 1)})
 film("zrm_f_battle_online_rival_cutin", CUT_IN, {"rival": cut_in(
-    cel(*CUT_IN, cut_in_card(at(0, 0, zoruma.skull(), scale=2.2), "#5D2F9E"), name="zrm_f_battle_online_rival_cutin_147x94.png"))})
+    cel(*CUT_IN, cut_in_card(at(0, 0, zoruma.skull(), scale=2.2), "#5D2F9E"),
+        name="zrm_f_battle_online_rival_cutin_147x94.png"))})
 for index, colour in enumerate(SWORD_COLOURS):
     picture(f"flash/zrm_f_battle_online_rival_cutin_{index + 1:02}", 74, 47, cut_in_card(sailor(index), colour))

@@ -12,7 +12,7 @@ SHADE = (320, 760)
 # "GO!" and the first turn's banner play at the same moment, one under the other.
 COUNT_Y, BANNER_Y = -34, 78
 
-SWORD = cel(50, 110, at(25, 66, barrel.sword(RED)))
+SWORD = cel(50, 110, at(25, 66, barrel.sword(RED)), detail=2)
 
 
 def bang(radius, colour, points=12):
@@ -33,7 +33,8 @@ def count(number, colour):
     return (1, layer(
         shockwave(.14, 300, .5), smoke_burst(.14, 120, 10, size=.7, seed=number),
         layer(layer(helm(colour), rotation=keys((0, -120), (.3, 0, "backOut"), (.7, 6), (.95, 90, "in"))),
-              layer(word(str(number), 74, "gold"), scale=keys((.14, 1), (.2, (1.35, .8), "out"), (.55, 1, "elasticOut"))),
+              layer(word(str(number), 74, "gold"),
+                    scale=keys((.14, 1), (.2, (1.35, .8), "out"), (.55, 1, "elasticOut"))),
               scale=slam(0, 1, .14) + shrink(.74), opacity=fade(0, edge=.06), x=shake(.14, .25, 5)),
         y=COUNT_Y))
 
@@ -81,7 +82,8 @@ def emblem(*pieces):
 
 film("zrm_f_buttle_your_turn", (320, 240), {"your_turn": banner(
     "YOUR TURN!", ("#3FB4F5", "#1B58AC"),
-    [glow(110), layer(SWORD, scale=.8, rotation=keys((.05, -330), (.35, 28, "backOut"))), sparkle_burst(.3, 50, 7, size=.6)])})
+    [glow(110), layer(SWORD, scale=.8, rotation=keys((.05, -330), (.35, 28, "backOut"))),
+     sparkle_burst(.3, 50, 7, size=.6)])})
 film("zrm_f_buttle_enemy_turn", (320, 240), {"enemy_turn": banner(
     "ENEMY TURN", ("#D8413A", "#6E1426"), emblem(crossed_swords("#3A3548"), at(0, 0, zoruma.skull(), scale=1.35)),
     "silver", heading=-1)})
