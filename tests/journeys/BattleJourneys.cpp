@@ -5,12 +5,14 @@
 #include "scenes/battle/ZRMBattleScene.h"
 #include "shop/ZRMMapChargingItemListLayer.h"
 #include "tests/support/BattleJourney.h"
+#include "tests/support/ResultSteps.h"
 
 #include <fmt/format.h>
 
 namespace {
 
 using server::Fault;
+using Names = std::vector<std::string>;
 
 class Battle : public BattleJourney {
 protected:
@@ -68,23 +70,30 @@ protected:
     static std::string music() { return ZRMSoundUtils::getInstance()->getNowPlayingBGMFilename(); }
 };
 
-TEST_F(Battle, AWinBringsHomeThePotAndTheTreasure) {
-    startAtHub();
+TEST_F(Battle, AWinBringsHomeThePotAndTheTreasureAndOpensTheNextStage) {
+    startAtHub([this] { server().setExp(99); });
     const server::PlayerState before = server().player();
-    server().forceTreasure(CommonTreasure);
+    server().forceTreasure(RareTreasure);
     startBattle(FirstStage);
     EXPECT_EQ(music(), "zrm_s_battle_bgm");
     EXPECT_EQ(ZRMStatusManager::sharedManager()->getstamina(), server().player().stamina);
     film("battle-first-turn", {0.5f, 2});
 
     const int pot = battle().getKP();
+    battle().addTool(ZRMToolData::create(40, 1));
     stabHole(battle().getHoleHit()->holeIndex);
     film("battle-win", {0.05f, 0.3f, 0.8f, 2.2f, 2.35f, 2.5f, 2.9f, 3.2f, 3.8f, 4.8f});
     EXPECT_EQ(music(), "");
     leaveBattle();
 
+    EXPECT_EQ(closeResultDialogs(*this),
+              (Names{"ZRMBattleResultInfoLayer", "ZRMBattleResultTreasureInfoLayer", "ZRMBattleResultLevelUpInfoLayer",
+                     "ZRMBattleResultNewStageInfoLayer", "ZRMBattleResultToolInfoLayer"}));
+    openStage(FirstStage + 1);
+    EXPECT_TRUE(sees("ZRMMapStageDetailLayer"));
+
     EXPECT_EQ(server().player().kp, before.kp + pot);
-    EXPECT_EQ(server().player().treasures, (std::map<int, int>{{CommonTreasure, 1}}));
+    EXPECT_EQ(server().player().treasures, (std::map<int, int>{{RareTreasure, 1}}));
     expectClientAndServerAgree();
 }
 
@@ -124,7 +133,7 @@ TEST_F(Battle, GivingUpWinsNothingAndSpendsTheItem) {
     EXPECT_EQ(server().player().kp, before.kp);
     EXPECT_EQ(server().player().knives, before.knives);
     EXPECT_EQ(server().player().tools.size(), before.tools.size() - 1);
-    EXPECT_FALSE(sees("ZRMBattleResultInfoLayer"));
+    EXPECT_EQ(closeResultDialogs(*this), Names{});
     expectClientAndServerAgree();
 }
 
@@ -169,7 +178,7 @@ TEST_F(Battle, ABeatenBossLeavesItsToolBesideAllThatWasFound) {
 
     EXPECT_EQ(server().player().kp, before.kp + pot + 120);
     EXPECT_EQ(server().player().tools.size(), before.tools.size() + 2);
-    EXPECT_EQ(ZRMBattleManagerHelper::getToolIDBossBattleGet(), 77);
+    EXPECT_EQ(closeResultDialogs(*this), (Names{"ZRMBattleResultInfoLayer", "ZRMToolsDetailLayer"}));
     expectClientAndServerAgree();
 }
 
@@ -187,6 +196,7 @@ TEST_F(Battle, ABossWhoseTurnsRunOutAttacksAndAContinueGivesThemBack) {
     loseBattle();
     tap("zrm_r_battle_continue_btn_no");
     leaveBattle();
+    EXPECT_EQ(closeResultDialogs(*this), Names{});
     EXPECT_EQ(lastField("onBattleBossEnd.api", "status"), "2");
     EXPECT_EQ(server().player().knives, before.knives - 1);
     EXPECT_EQ(server().player().tools, before.tools);
@@ -222,6 +232,7 @@ TEST_F(Battle, AnEventStageHasItsOwnBarrelAndCalls) {
     winBattle();
     leaveBattle();
 
+    EXPECT_EQ(closeResultDialogs(*this).at(1), "ZRMBattleResultTreasureInfoLayer");
     EXPECT_EQ(server().callCount("onBattleEventContinue.api"), 2);
     EXPECT_EQ(lastField("onBattleEventEnd.api", "status"), "1");
     EXPECT_EQ(server().player().treasures.count(CommonEventTreasure), 1u);

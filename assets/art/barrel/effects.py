@@ -3,9 +3,10 @@
 import math
 
 from art.cast import barrel, bosses, zoruma
-from art.cast.pen import at, flat, glow as soft_light, inked, line, oval, solid, star
+from art.cast.pen import at, flat, glow as soft_light, inked, line, solid, star
 from art.kit.motions import (COIN, PUFF, SPARKLE, burst, fade, film, flash, fountain, glow, pop, rays, shake,
                              shockwave, slam, smoke_burst, sparkle_burst, twinkles, word)
+from art.world import nature
 from art.world.battle import FESTIVAL_COAT, festival_headband
 from studio import picture
 from studio.animation import cel, keys, layer, slot, tween
@@ -93,7 +94,8 @@ def bolt(*corners):
 BOLTS = (bolt(10, -26, 30, -8, 40, -34, 12, -40, 24, -14, 32, -6),
          bolt(-12, 34, -20, 18, -42, 8, -28, 38, -4, 30, -30, 4))
 STRIKES = ((.08, 0, 1), (.19, 6, 1.3), (.34, -70, .6), (.34, 80, .6), (.45, 0, 1))  # start, x, width
-CLOUD = cel(130, 76, *(solid(oval(x, y, r), "#5A6488", 4) for x, y, r in ((28, 42, 25), (102, 42, 25), (65, 38, 34))))
+CLOUD = cel(190, 96, at(95, 94, nature.cloud("#646E9A", "#3A4168"), scale=1.8), detail=.5)
+CLOUD_BANK = [(x + 40 * (row % 2), 330 - 45 * row) for row in range(4) for x in (-140, -20, 100)]  # for tall windows
 film("zrm_f_tools_effect_toolid_76", (320, 480), {"one_time": (.85,
     layer(fill=(2000, 2000), tint="#141a3c", opacity=fade(0, .85, edge=.12, peak=.5)),
     [layer(BOLTS[index % 2], x=x, scale=(width, 1), during=(start, start + .11))
@@ -102,7 +104,7 @@ film("zrm_f_tools_effect_toolid_76", (320, 480), {"one_time": (.85,
     [sparkle_burst(.1 + index * .07, radius=70, count=7, duration=.4, seed=index, tint="#ffe45c", y=y)
      for index, y in enumerate((110, 0, -110))],
     [layer(CLOUD, at=(x, y), scale=pop(0, duration=.15), opacity=tween(.65, .85, 1, 0))
-     for x, y in ((-95, 205), (95, 205), (0, 190))])})
+     for x, y in CLOUD_BANK])})
 
 # The flight. The game shoots the figure in the barrel out of the window; this is the blast under him, and then the
 # same figure tumbling away into the distance. The origin is the middle of the barrel's lip.
@@ -128,7 +130,7 @@ def flight_path(time):
 
 
 MOMENTS = [DEPARTURE + (SPARKLE_TIME - DEPARTURE) * step / 30 for step in range(31)]
-film("zrm_f_battle_fly_zoruma", SKY, {"discharge": (3.1, layer(
+TUMBLE = [
     [layer(PUFF, at=place, scale=keys((time, size * .3), (time + .15, size * .75), (time + .6, 0, "in")),
            during=(time, time + .6)) for time in MOMENTS[2:-2:2] for place, size in [flight_path(time)]],
     layer(slot("flyer.png", *FLYER), during=(DEPARTURE, SPARKLE_TIME),
@@ -139,6 +141,8 @@ film("zrm_f_battle_fly_zoruma", SKY, {"discharge": (3.1, layer(
           layer(SPARKLE, scale=1.9, rotation=tween(SPARKLE_TIME, 3.1, -30, 120)),
           at=VANISHING_POINT, scale=keys((SPARKLE_TIME - .04, 0), (SPARKLE_TIME + .14, 1, "out"), (3.05, 0, "in"))),
     sparkle_burst(SPARKLE_TIME, radius=42, count=6, size=.45, at=VANISHING_POINT),
+]
+LAUNCH = [
     flash(0, .2, .35),
     rays(520, period=.4, opacity=tween(.2, .8, 1, 0), during=(0, .8)),
     [layer(STREAK, x=x, y=tween(delay, delay + .35, 20, 380), scale=(1, 1.3), during=(delay, delay + .35))
@@ -153,4 +157,5 @@ film("zrm_f_battle_fly_zoruma", SKY, {"discharge": (3.1, layer(
      for x, y in ((-128, 14), (-84, 34), (-36, 16), (38, 18), (86, 36), (130, 12))],
     fountain(COIN, .02, spread=260, height=190, count=14, duration=1.2, seed=8),
     burst(SPLINTER, 0, 220, count=14, duration=.8, size=1.4, seed=1),
-    y=barrel.RIM_HEIGHT - SKY[1] / 2))})
+]
+film("zrm_f_battle_fly_zoruma", SKY, {"discharge": (3.1, layer(LAUNCH, TUMBLE, y=barrel.RIM_HEIGHT - SKY[1] / 2))})
