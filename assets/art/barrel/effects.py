@@ -6,7 +6,6 @@ from art.cast import barrel, bosses, zoruma
 from art.cast.pen import at, flat, glow as soft_light, inked, line, solid, star
 from art.kit.motions import (COIN, PUFF, SPARKLE, burst, fade, film, flash, fountain, glow, pop, rays, shake,
                              shockwave, slam, smoke_burst, sparkle_burst, twinkles, word)
-from art.world import nature
 from art.world.battle import FESTIVAL_COAT, festival_headband
 from studio import picture
 from studio.animation import cel, keys, layer, slot, tween
@@ -74,7 +73,7 @@ SLASH = cel(340, 44, flat("M0 22Q200-14 340 22Q200 52 0 22z", "#4DBBF5", .55),
             flat("M6 22Q200 2 338 22Q200 38 6 22z", "#B8F0FF"), flat("M20 22Q200 12 334 22Q200 29 20 22z", "#FFF"))
 DROP = cel(18, 24, at(9, 13, zoruma.sweat()))
 film("zrm_f_tools_effect_38", (320, 120), {"one_time": (.8, layer(
-    layer(fill=(340, 84), tint="#10285a", opacity=fade(0, .6, edge=.1, peak=.45)),
+    layer(fill=(340, 84), tint="#10285a", opacity=fade(0, .6, edge=.1, peak=.25)),
     layer(SLASH, pivot=(0, .5), x=-170, opacity=tween(.45, .6, 1, 0),
           scale=keys((0, (0, .4)), (.14, (1, 1.2), "cubicOut"), (.24, (1, 1)), (.6, (1.05, .05), "in"))),
     layer(SPARKLE, x=tween(0, .16, -170, 150, "out"), rotation=tween(0, .5, 0, 180),
@@ -94,8 +93,10 @@ def bolt(*corners):
 BOLTS = (bolt(10, -26, 30, -8, 40, -34, 12, -40, 24, -14, 32, -6),
          bolt(-12, 34, -20, 18, -42, 8, -28, 38, -4, 30, -30, 4))
 STRIKES = ((.08, 0, 1), (.19, 6, 1.3), (.34, -70, .6), (.34, 80, .6), (.45, 0, 1))  # start, x, width
-CLOUD = cel(190, 96, at(95, 94, nature.cloud("#646E9A", "#3A4168"), scale=1.8), detail=.5)
-CLOUD_BANK = [(x + 40 * (row % 2), 330 - 45 * row) for row in range(4) for x in (-140, -20, 100)]  # for tall windows
+CLOUD = cel(170, 96, solid("M4 2H166V40a24 24 0 0 1-36 20a30 30 0 0 1-56 14a26 26 0 0 1-42-16A19 19 0 0 1 4 40z",
+                           "#6A74A4", 7, ink="#1C2144"))
+# The lowest row first. The upper ones are for tall windows.
+CLOUD_BANK = [(x - 55 * (row % 2), 190 + 48 * row) for row in range(5) for x in (-110, 150, 20)]
 film("zrm_f_tools_effect_toolid_76", (320, 480), {"one_time": (.85,
     layer(fill=(2000, 2000), tint="#141a3c", opacity=fade(0, .85, edge=.12, peak=.5)),
     [layer(BOLTS[index % 2], x=x, scale=(width, 1), during=(start, start + .11))
