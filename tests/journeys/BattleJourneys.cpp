@@ -190,6 +190,7 @@ TEST_F(Battle, ABossWhoseTurnsRunOutAttacksAndAContinueGivesThemBack) {
     stabHole(0);
     film("battle-boss-attack", {2, 5, 6.5f});
     tap("zrm_r_battle_continue_btn_yes");
+    untilGone("ZRMBattleOverContinueLayer");
     until(isMyTurn, "the battle to go on");
     EXPECT_EQ(ZRMBattleManagerHelper::getBossTurnCount(), ZRMBattleManagerHelper::getBossTurnCountMax());
 
