@@ -5,6 +5,11 @@ ZRMBattlePlayer_CPU_BOSS::ZRMBattlePlayer_CPU_BOSS(ZRMPLAYER number, ZRMEnemyDat
     setNextWait(TurnSeconds);
 }
 
+void ZRMBattlePlayer_CPU_BOSS::start() {
+    restartWait();
+    ZRMBattlePlayer_CPU::start();
+}
+
 void ZRMBattlePlayer_CPU_BOSS::workAI(float seconds) {
     if (!hasWaited(seconds)) return;
     setNextWait(TurnSeconds);

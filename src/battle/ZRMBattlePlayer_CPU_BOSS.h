@@ -12,5 +12,7 @@ public:
     }
     ZRMBattlePlayer_CPU_BOSS(ZRMPLAYER number, ZRMEnemyData* enemy);
 
+    /// Every turn lasts its full time, also the one after a turn that a continue cut short.
+    void start() override;
     void workAI(float seconds) override;
 };

@@ -194,6 +194,10 @@ TEST_F(Battle, ABossWhoseTurnsRunOutAttacksAndAContinueGivesThemBack) {
     until(isMyTurn, "the battle to go on");
     EXPECT_EQ(ZRMBattleManagerHelper::getBossTurnCount(), ZRMBattleManagerHelper::getBossTurnCountMax());
 
+    stabHole(1);
+    wait(3.2f);
+    EXPECT_FALSE(isMyTurn()) << "the boss's turn is as long as ever, for the barrel is locked that long";
+
     loseBattle();
     tap("zrm_r_battle_continue_btn_no");
     leaveBattle();
