@@ -10,12 +10,10 @@
 
 namespace desktop {
 
-/// Stands where a phone has its Java virtual machine, so that the game library
-/// runs unchanged without Java.
+/// Stands where a phone has its Java virtual machine, so that the game library runs unchanged without Java.
 ///
-/// It is the part of JNI that the library uses, for one thread: strings, byte
-/// arrays, local frames, and static methods whose bodies are C++ functions.
-/// While a host exists, the library is loaded into it.
+/// It is the part of JNI that the library uses, for one thread: strings, byte arrays, local frames, and static methods
+/// whose bodies are C++ functions. While a host exists, the library is loaded into it.
 class JavaHost {
 public:
     JavaHost();
@@ -23,8 +21,7 @@ public:
     JavaHost(const JavaHost&) = delete;
     JavaHost& operator=(const JavaHost&) = delete;
 
-    /// Adds a static method. Its JNI signature follows from the types of the
-    /// body's parameters and result.
+    /// Adds a static method. Its JNI signature follows from the types of the body's parameters and result.
     template <class Body>
     void define(const std::string& className, const std::string& name, Body body) {
         defineTyped(className, name, std::function(std::move(body)));
@@ -91,8 +88,7 @@ private:
     Facade<JavaVM> m_machine{{machineFunctions()}, this};
     Facade<JNIEnv> m_env{{envFunctions()}, this};
     std::map<std::string, Class> m_classes;
-    std::deque<Object> m_localObjects; ///< a deque, because references are the
-                                       ///< objects' addresses
+    std::deque<Object> m_localObjects; ///< a deque, because references are the objects' addresses
     std::vector<std::size_t> m_frameStarts;
 };
 

@@ -7,12 +7,10 @@
 
 namespace desktop {
 
-/// Starts the desktop's helper programs, directly and never through a shell,
-/// without waiting for them.
+/// Starts the desktop's helper programs, directly and never through a shell, without waiting for them.
 class Launcher {
 public:
-    /// A launcher that is not enabled starts nothing: test runs must not open a
-    /// browser.
+    /// A launcher that is not enabled starts nothing: test runs must not open a browser.
     explicit Launcher(bool enabled) : m_enabled(enabled) {}
 
     /// The first word is the program, which is looked up in PATH.

@@ -18,8 +18,7 @@ bool isSafeToOpen(const std::string& url) {
            std::ranges::none_of(url, [](unsigned char character) { return std::iscntrl(character); });
 }
 
-/// Percent-encodes one field of a "mailto:" address, whose line breaks are CR
-/// LF (RFC 6068).
+/// Percent-encodes one field of a "mailto:" address, whose line breaks are CR LF (RFC 6068).
 std::string mailField(std::string_view text) {
     constexpr std::string_view PlainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
     std::string field;

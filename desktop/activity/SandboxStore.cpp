@@ -2,6 +2,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonParser.h"
 
 #include <picojson.h>
 
@@ -63,7 +64,7 @@ void SandboxStore::loadLedger() {
     if (!file) return;
 
     picojson::value ledger;
-    bool intact = picojson::parse(ledger, *file).empty() && ledger.is<picojson::array>();
+    bool intact = engine::parseJson(ledger, *file).empty() && ledger.is<picojson::array>();
     for (const picojson::value& entry : intact ? ledger.get<picojson::array>() : picojson::array()) {
         const auto field = [&](const char* name) {
             return entry.is<picojson::object>() ? entry.get(name).to_str() : "";

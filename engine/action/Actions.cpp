@@ -91,10 +91,6 @@ Action rotateTo(float seconds, float degrees) {
     return change(seconds, &Node::rotation, &Node::setRotation, always(degrees));
 }
 
-Action rotateBy(float seconds, float degrees) {
-    return change(seconds, &Node::rotation, &Node::setRotation, [=](float from) { return from + degrees; });
-}
-
 Action tintTo(float seconds, Color color) {
     return change(seconds, &Node::color, &Node::setColor, always(color));
 }

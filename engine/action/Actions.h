@@ -2,8 +2,7 @@
 
 // The actions. Durations are in seconds; an action of no length happens on the next step.
 //
-//     panel->run(act::sequence({act::delay(0.1f), act::easeIn(act::moveTo(0.2f, place)), act::call([this] { opened();
-//     })}));
+//     panel->run(act::sequence({act::easeIn(act::moveTo(0.2f, place)), act::call([this] { opened(); })}));
 
 #include "engine/action/Action.h"
 #include "engine/core/Geometry.h"
@@ -20,7 +19,6 @@ Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 /// Clockwise, in degrees.
 Action rotateTo(float seconds, float degrees);
-Action rotateBy(float seconds, float degrees);
 Action tintTo(float seconds, Color color);
 Action fadeTo(float seconds, std::uint8_t opacity);
 /// From 0, whatever the node's opacity was.

@@ -3,6 +3,7 @@
 #include "engine/animation/AssetText.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonParser.h"
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
@@ -147,7 +148,7 @@ public:
 
     void read(const std::string& text) {
         Json root;
-        if (const std::string error = picojson::parse(root, text); !error.empty()) {
+        if (const std::string error = parseJson(root, text); !error.empty()) {
             throw std::runtime_error(fmt::format("{:.80}", error));
         }
         allowKeys(root, {"canvas", "pictures", "sections"});
@@ -230,8 +231,6 @@ bool AnimationFile::init(const std::string& file) {
     try {
         Reader(*this, Files::fullPath(file)).read(*text);
         return true;
-    } catch (const std::overflow_error&) { // picojson's answer to 1e999
-        reportDamaged(file, "a number is too large");
     } catch (const std::runtime_error& error) {
         reportDamaged(file, error.what());
     }

@@ -1,6 +1,7 @@
 #include "engine/core/UserDefaults.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonParser.h"
 
 #include <picojson.h>
 
@@ -13,7 +14,7 @@ std::string filePath() {
 
 picojson::object load() {
     picojson::value root;
-    picojson::parse(root, Files::read(filePath()).value_or(""));
+    parseJson(root, Files::read(filePath()).value_or(""));
     return root.is<picojson::object>() ? root.get<picojson::object>() : picojson::object{};
 }
 

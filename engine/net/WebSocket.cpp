@@ -1,9 +1,8 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/net/ClientStream.h"
 #include "engine/net/Url.h"
-
-#include <utility>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -31,11 +30,14 @@ constexpr auto SettleTime = std::chrono::seconds(5);
 /// A pong may overtake a message that the server is about to write, so one quiet round trip proves too little.
 constexpr int QuietRoundTrips = 2;
 
-/// Every live connection; main thread only.
+/// Every live connection; main thread only. Never destroyed: a socket may belong to a static object.
 std::vector<WebSocket*>& liveSockets() {
-    static auto& sockets = *new std::vector<WebSocket*>; // Never destroyed: a socket may belong to
-                                                         // a static object.
+    static auto& sockets = *new std::vector<WebSocket*>;
     return sockets;
+}
+
+bool isSecure(const Url& url) {
+    return url.scheme == "wss";
 }
 
 } // namespace
@@ -99,8 +101,9 @@ private:
 
     void resolve(const std::string& address) {
         const std::optional<Url> url = Url::parse(address);
-        if (!url || url->scheme != "ws") return fail(WebSocketError::BadAddress);
-        m_resolver.async_resolve(url->host, url->port.empty() ? "80" : url->port,
+        if (!url || (url->scheme != "ws" && !isSecure(*url))) return fail(WebSocketError::BadAddress);
+        const std::string usualPort = isSecure(*url) ? "443" : "80";
+        m_resolver.async_resolve(url->host, url->port.empty() ? usualPort : url->port,
                                  [this, url](ErrorCode error, const tcp::resolver::results_type& endpoints) {
                                      if (error) return fail(WebSocketError::ConnectionFailed);
                                      if (m_state != State::Ended) connect(endpoints, *url);
@@ -108,10 +111,16 @@ private:
     }
 
     void connect(const tcp::resolver::results_type& endpoints, const Url& url) {
-        asio::async_connect(m_stream.next_layer(), endpoints, [this, url](ErrorCode error, const tcp::endpoint&) {
+        asio::async_connect(tcpSocket(), endpoints, [this, url](ErrorCode error, const tcp::endpoint&) {
             if (error) return fail(WebSocketError::ConnectionFailed);
-            m_stream.next_layer().set_option(tcp::no_delay(true), error);
-            shakeHands(url);
+            tcpSocket().set_option(tcp::no_delay(true), error);
+            isSecure(url) ? secure(url) : shakeHands(url);
+        });
+    }
+
+    void secure(const Url& url) {
+        m_stream.next_layer().secure(url.host, [this, url](ErrorCode error) {
+            error ? fail(WebSocketError::HandshakeFailed) : shakeHands(url);
         });
     }
 
@@ -169,7 +178,7 @@ private:
     void end() {
         if (std::exchange(m_state, State::Ended) == State::Ended) return;
         ErrorCode ignored;
-        m_stream.next_layer().close(ignored);
+        tcpSocket().close(ignored);
         m_resolver.cancel();
         deliver([this] { m_listener.onClose(m_socket); });
         noteProgress([this] { m_ended = true; });
@@ -195,6 +204,7 @@ private:
         m_progress.notify_one();
     }
 
+    tcp::socket& tcpSocket() { return m_stream.next_layer().next_layer(); }
     std::string nextPong() const { return std::to_string(m_pongs + 1); }
 
     // Main thread.
@@ -208,7 +218,7 @@ private:
     // Network thread.
     asio::io_context m_io;
     tcp::resolver m_resolver{m_io};
-    websocket::stream<tcp::socket, false> m_stream{m_io};
+    websocket::stream<ClientStream, false> m_stream{m_io};
     asio::steady_timer m_goodbyeTimer{m_io};
     boost::beast::flat_buffer m_incoming;
     std::deque<Outgoing> m_outbox;

@@ -24,8 +24,8 @@ public:
     virtual void onError(WebSocket*, WebSocketError) {}
 };
 
-/// One connection to a "ws://" address, which starts opening when it is made and works on a thread of its own. No
-/// callback comes from inside a call to the socket, and none after its destruction.
+/// One connection to a "ws://" or "wss://" address, which starts opening when it is made and works on a thread of its
+/// own. No callback comes from inside a call to the socket, and none after its destruction.
 class WebSocket {
 public:
     WebSocket(const std::string& url, WebSocketListener& listener);

@@ -10,8 +10,7 @@ namespace engine {
 
 struct TextureRegion;
 
-/// A corner of a quad, placed in pixels from the top-left corner of what is
-/// drawn into.
+/// A corner of a quad, placed in pixels from the top-left corner of what is drawn into.
 struct Vertex {
     float x, y;
     float u, v;
@@ -23,8 +22,7 @@ struct Vertex {
 /// Top-left, top-right, bottom-left and bottom-right corner of the picture.
 using Quad = std::array<Vertex, 4>;
 
-/// The quads of one frame in drawing order. Neighbours that need the same
-/// OpenGL state form a batch.
+/// The quads of one frame in drawing order. Neighbours that need the same OpenGL state form a batch.
 class DrawList {
 public:
     struct Batch {
@@ -45,8 +43,7 @@ public:
     const std::vector<Quad>& quads() const { return m_quads; }
     const std::vector<Batch>& batches() const { return m_batches; }
 
-    /// Equal lists give equal pixels, unless one of their regions has been drawn
-    /// into in between.
+    /// Equal lists give equal pixels, unless one of their regions has been drawn into in between.
     bool operator==(const DrawList&) const = default;
 
 private:

@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-/// SDL falls back to these drivers when it finds no display, and the game would
-/// run unseen.
+/// SDL falls back to these drivers when it finds no display, and the game would run unseen.
 bool driverShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
@@ -26,8 +25,7 @@ bool startVideo(bool offscreen, std::string& error) {
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (driverWasChosen || !driverShowsNothing()) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names "
-            "one that answers";
+    error = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers";
     return false;
 }
 

@@ -25,8 +25,7 @@ std::string readAt(SDL_RWops* stream, Sint64 offset, std::size_t count) {
     return bytes;
 }
 
-/// Whether the mark that closes a picture stands near the end of the stream: a
-/// download cut short lacks it.
+/// Whether the mark that closes a picture stands near the end of the stream: a download cut short lacks it.
 bool endsWithMark(SDL_RWops* stream, std::string_view mark) {
     constexpr Sint64 TailLength = 256;
     const Sint64 start = SDL_max(SDL_RWsize(stream) - TailLength, 0);
@@ -73,8 +72,7 @@ std::optional<PixelSize> measureStream(SDL_RWops* stream) {
     return size && isSound(size->width) && isSound(size->height) ? size : std::nullopt;
 }
 
-/// SDL_image sets its codecs up on first use without a lock, so that is done
-/// here, once.
+/// SDL_image sets its codecs up on first use without a lock, so that is done here, once.
 void prepareCodecs() {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }

@@ -35,12 +35,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// A picture in main memory, rows from the top. It reads PNG and JPEG, writes
-/// PNG, and may be used on any thread.
+/// A picture in main memory, rows from the top. It reads PNG and JPEG, writes PNG, and may be used on any thread.
 class Image {
 public:
-    /// Larger pictures are refused, so that a damaged header cannot ask for
-    /// gigabytes.
+    /// Larger pictures are refused, so that a damaged header cannot ask for gigabytes.
     static constexpr int MaxSide = 8192;
 
     Image() = default;
@@ -49,8 +47,7 @@ public:
     static std::optional<Image> decode(std::string_view encoded);
     static std::optional<Image> load(const std::string& path);
 
-    /// The size of a picture, told by its header alone. Nothing when it is no PNG
-    /// or JPEG, or is cut short.
+    /// The size of a picture, told by its header alone. Nothing when it is no PNG or JPEG, or is cut short.
     static std::optional<PixelSize> measure(std::string_view encoded);
     static std::optional<PixelSize> measureFile(const std::string& path);
 

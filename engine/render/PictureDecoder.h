@@ -19,8 +19,7 @@ public:
     /// Waits for the picture in hand, and drops those not yet begun.
     ~PictureDecoder();
 
-    /// `done` runs on the main thread. It gets nothing when the file cannot be
-    /// decoded, or the path is empty.
+    /// `done` runs on the main thread. It gets nothing when the file cannot be decoded, or the path is empty.
     void decode(std::string path, Done done);
 
 private:

@@ -33,8 +33,7 @@ constexpr const char* VertexShader = R"(
         #endif
     })";
 
-// High precision is the faster one on software OpenGL, which has to emulate the
-// others.
+// High precision is the faster one on software OpenGL, which has to emulate the others.
 constexpr const char* FragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;

@@ -8,18 +8,15 @@ namespace engine {
 
 struct TexturePage;
 
-/// The OpenGL side of drawing: the shader programs and their buffers, which go
-/// with the context.
+/// The OpenGL side of drawing: the shader programs and their buffers, which go with the context.
 class QuadPipeline {
 public:
-    /// Null when the shaders do not compile; `error` then holds the driver's
-    /// complaint.
+    /// Null when the shaders do not compile; `error` then holds the driver's complaint.
     static std::unique_ptr<QuadPipeline> create(std::string& error);
 
     void drawToWindow(const DrawList& list, PixelSize size);
 
-    /// `background` is multiplied by its alpha, as are the pixels that `read`
-    /// returns.
+    /// `background` is multiplied by its alpha, as are the pixels that `read` returns.
     void drawToPage(const DrawList& list, const TexturePage& page, Pixel background);
     Image read(const TexturePage& page);
 

@@ -6,9 +6,8 @@
 
 namespace engine {
 
-/// A picture that nodes can be drawn into, and a node that shows it. The whole
-/// window maps onto the picture, so one of half the window's size receives
-/// everything at half its size:
+/// A picture that nodes can be drawn into, and a node that shows it. The whole window maps onto the picture, so one of
+/// half the window's size receives everything at half its size:
 ///
 ///     node->visit(canvas->begin(), {});
 ///     canvas->end();
@@ -16,13 +15,11 @@ class RenderTexture : public Node {
 public:
     enum class PixelFormat { Rgba8888 = 0 };
 
-    /// The size is in points. Null without a `Renderer`, and for a size or format
-    /// that it cannot draw into.
+    /// The size is in points. Null without a `Renderer`, and for a size or format that it cannot draw into.
     static RenderTexture* create(Size size, PixelFormat format = PixelFormat::Rgba8888);
     bool init(Size size, PixelFormat format = PixelFormat::Rgba8888);
 
-    /// Starts the picture afresh on a background colour. What the returned
-    /// renderer records until `end` goes into it.
+    /// Starts the picture afresh on a background colour. What the returned renderer records until `end` goes into it.
     Renderer& begin(Pixel background = {});
     void end();
 

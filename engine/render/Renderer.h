@@ -11,14 +11,12 @@ class QuadPipeline;
 class Texture;
 class TexturePages;
 
-/// Draws the scene into its window. Nodes only record quads with it; when the
-/// walk is over they go to OpenGL in a few batches, or not at all if they are
-/// those of the frame before. A process has at most one renderer at a time, and
-/// a run that shows nothing needs none.
+/// Draws the scene into its window. Nodes only record quads with it; when the walk is over they go to OpenGL in a few
+/// batches, or not at all if they are those of the frame before. A process has at most one renderer at a time, and a
+/// run that shows nothing needs none.
 class Renderer {
 public:
-    /// Opens the window. Null when that fails; `error` then says why, in words
-    /// for the player.
+    /// Opens the window. Null when that fails; `error` then says why, in words for the player.
     static std::unique_ptr<Renderer> create(const GlWindow::Options& options, std::string& error);
     /// Null while there is none.
     static Renderer* current();
@@ -29,20 +27,17 @@ public:
 
     // Frames
 
-    /// Draws what the director shows, letter-boxed by its viewport. False when
-    /// that is what the window already holds; after true, call
-    /// `window().present()`.
+    /// Draws what the director shows, letter-boxed by its viewport. False when that is what the window already holds;
+    /// after true, call `window().present()`.
     bool drawFrame(Director& director);
-    /// Makes the next `drawFrame` draw in any case, for when the window has lost
-    /// its contents.
+    /// Makes the next `drawFrame` draw in any case, for when the window has lost its contents.
     void invalidate() { m_shownIsValid = false; }
     /// The same picture as an image of the viewport's window size. The real window is left alone, and may be any size.
     Image capture(Director& director);
     /// The quads and batches last drawn to the window.
     const DrawList& lastFrame() const { return m_shown; }
 
-    // For a node's `draw`. `area` is in the node's own space, which `toWorld`
-    // maps to design points.
+    // For a node's `draw`. `area` is in the node's own space, which `toWorld` maps to design points.
 
     /// Stretches the picture over the area.
     void drawTexture(Texture& texture, const Rect& area, const Transform& toWorld, const Paint& paint = {});
@@ -50,9 +45,8 @@ public:
                          const Paint& paint = {});
     void fill(const Rect& area, const Transform& toWorld, const Paint& paint);
 
-    /// Confines what is drawn from now on to a rectangle in design points;
-    /// nothing lifts the limit. It replaces the clip before it: to nest clips,
-    /// use a `ClipScope`.
+    /// Confines what is drawn from now on to a rectangle in design points; nothing lifts the limit. It replaces the
+    /// clip before it: to nest clips, use a `ClipScope`.
     void setClip(const std::optional<Rect>& clip);
     const std::optional<Rect>& clip() const { return m_passes.back().clip; }
     /// False when nothing inside this rectangle, in design points, would be seen.
@@ -64,15 +58,13 @@ public:
     // For textures and render textures.
 
     TexturePages& pages() { return *m_pages; }
-    /// What is recorded until `endTarget` goes to `target`, over which the
-    /// rectangle `world` is stretched.
+    /// What is recorded until `endTarget` goes to `target`, over which the rectangle `world` is stretched.
     void beginTarget(const TextureRegion& target, const Rect& world);
     void endTarget(const TextureRegion& target, Pixel background);
     Image read(const TextureRegion& target);
 
 private:
-    /// The recording of one picture: a frame, or a render texture in the middle
-    /// of one.
+    /// The recording of one picture: a frame, or a render texture in the middle of one.
     struct Pass {
         Transform toPixels;
         PixelRect bounds;
@@ -99,8 +91,7 @@ private:
     bool m_shownIsValid = false;
 };
 
-/// Narrows the renderer's clip to a rectangle in design points for as long as
-/// it lives.
+/// Narrows the renderer's clip to a rectangle in design points for as long as it lives.
 class ClipScope {
 public:
     ClipScope(Renderer& renderer, const Rect& clip) : m_renderer(renderer), m_outer(renderer.clip()) {

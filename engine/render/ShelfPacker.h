@@ -7,8 +7,7 @@
 
 namespace engine {
 
-/// Hands out rectangles of a square, and takes them back. Rectangles of about
-/// one height stand side by side on a shelf.
+/// Hands out rectangles of a square, and takes them back. Rectangles of about one height stand side by side on a shelf.
 class ShelfPacker {
 public:
     explicit ShelfPacker(int side) : m_side(side) {}

@@ -39,15 +39,6 @@ Texture::Texture(std::string name, PixelSize pixelSize, Source source)
              Director::shared().contentScaleFactor()),
       m_source(std::move(source)) {}
 
-std::uint8_t Texture::alphaAt(int x, int y) const {
-    if (m_alphas.empty()) {
-        Image image = decode();
-        for (const Pixel& pixel : image.pixels()) m_alphas.push_back(pixel.a);
-    }
-    const auto [width, height] = m_pixelSize;
-    return m_alphas[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
-}
-
 const std::shared_ptr<TextureRegion>& Texture::regionOn(TexturePages& pages) {
     if (!m_region || m_region->isLost()) {
         if (!pages.allows(m_pixelSize)) reportDamaged(m_name, "it is larger than the graphics card allows");

@@ -12,9 +12,8 @@ namespace engine {
 class TexturePages;
 struct TextureRegion;
 
-/// A picture that can be drawn. Making one is cheap and needs no window: only
-/// the size is read, and the pixels are decoded and given a region of a page
-/// when they are first seen on the screen. The game's pictures come from the
+/// A picture that can be drawn. Making one is cheap and needs no window: only the size is read, and the pixels are
+/// decoded and given a region of a page when they are first seen on the screen. The game's pictures come from the
 /// `TextureCache`.
 class Texture : public Object {
 public:
@@ -33,12 +32,7 @@ public:
     /// In points: the pixels divided by the content scale factor.
     Size size() const { return m_size; }
 
-    /// The alpha of a pixel counted from the top-left corner. A place outside
-    /// gives that of the nearest pixel.
-    std::uint8_t alphaAt(int x, int y) const;
-
-    /// For the renderer: where the picture lies on those pages, after putting it
-    /// there if need be.
+    /// For the renderer: where the picture lies on those pages, after putting it there if need be.
     const std::shared_ptr<TextureRegion>& regionOn(TexturePages& pages);
     void setRegion(std::shared_ptr<TextureRegion> region) { m_region = std::move(region); }
 
@@ -51,7 +45,6 @@ private:
     Size m_size;
     Source m_source;
     std::shared_ptr<TextureRegion> m_region;
-    mutable std::vector<std::uint8_t> m_alphas;
 };
 
 } // namespace engine

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-/// What an asynchronous load leaves on the main thread, for counted objects
-/// must not travel to the decoder's.
+/// What an asynchronous load leaves on the main thread, for counted objects must not travel to the decoder's.
 struct TextureCache::Request {
     std::string path;
     Ref<Texture> texture;
@@ -39,8 +38,7 @@ void TextureCache::loadAsync(const std::string& file, Callback callback) {
         std::make_shared<Request>(Request{Files::fullPath(file), Texture::createFromFile(file), std::move(callback)});
     m_requests.push_back(request);
 
-    // With nothing to decode, or no window to decode for, a request still queues
-    // up, so that the order holds.
+    // With nothing to decode, or no window to decode for, a request still queues up, so that the order holds.
     request->decoding = request->texture && Renderer::current();
     if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
     m_decoder->decode(request->decoding ? request->path : "",

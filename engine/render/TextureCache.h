@@ -11,9 +11,8 @@ namespace engine {
 class PictureDecoder;
 struct TrimmedPicture;
 
-/// Keeps one texture for each picture file, so that all who show a picture
-/// share it. A texture that is removed lives on for as long as something holds
-/// it.
+/// Keeps one texture for each picture file, so that all who show a picture share it. A texture that is removed lives on
+/// for as long as something holds it.
 class TextureCache : public Object {
 public:
     /// Gets null when the picture cannot be loaded.
@@ -27,9 +26,8 @@ public:
     /// Null, and reported, when the file is missing or damaged.
     Texture* load(const std::string& file);
 
-    /// Decodes the picture in the background and calls back once on the main
-    /// thread, in the order of asking. For a picture that is cached already it
-    /// calls back before it returns. Capture a `Ref` to what the callback needs.
+    /// Decodes the picture in the background and calls back once on the main thread, in the order of asking. For a
+    /// picture that is cached already it calls back before it returns. Capture a `Ref` to what the callback needs.
     void loadAsync(const std::string& file, Callback callback);
 
     /// The texture if it is cached; this never loads it.

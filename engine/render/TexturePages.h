@@ -8,8 +8,7 @@
 
 namespace engine {
 
-/// One OpenGL texture, holding one large picture or many small ones. It goes
-/// with the last region on it.
+/// One OpenGL texture, holding one large picture or many small ones. It goes with the last region on it.
 struct TexturePage {
     TexturePage(PixelSize pageSize, unsigned format);
     ~TexturePage();
@@ -21,8 +20,7 @@ struct TexturePage {
     std::optional<ShelfPacker> packer; ///< Only a shared page has one.
 };
 
-/// Where a picture lies on its page. The room is given back when the region
-/// goes.
+/// Where a picture lies on its page. The room is given back when the region goes.
 struct TextureRegion {
     TextureRegion() = default;
     ~TextureRegion();
@@ -38,19 +36,16 @@ struct TextureRegion {
     bool opaque = false;
 };
 
-/// The pages of one OpenGL context. Small pictures share pages, so that a
-/// screenful of them is drawn in one go.
+/// The pages of one OpenGL context. Small pictures share pages, so that a screenful of them is drawn in one go.
 class TexturePages {
 public:
     TexturePages();
     ~TexturePages();
 
-    /// Uploads a picture. One larger than the graphics card allows gets a region
-    /// that shows nothing.
+    /// Uploads a picture. One larger than the graphics card allows gets a region that shows nothing.
     std::shared_ptr<TextureRegion> place(TrimmedPicture picture);
 
-    /// A page of its own that can be drawn into. Null when that is larger than
-    /// the graphics card allows.
+    /// A page of its own that can be drawn into. Null when that is larger than the graphics card allows.
     std::shared_ptr<TextureRegion> makeTarget(PixelSize size);
 
     bool allows(PixelSize size) const { return size.width <= m_maxSide && size.height <= m_maxSide; }

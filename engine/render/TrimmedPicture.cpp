@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-/// Keeps one transparent pixel around what shows, into which a turned or scaled
-/// picture's edge can fade.
+/// Keeps one transparent pixel around what shows, into which a turned or scaled picture's edge can fade.
 PixelRect visiblePart(const Image& image) {
     const auto shows = [](const Pixel& pixel) { return pixel.a != 0; };
     int left = image.width(), top = image.height(), right = 0, bottom = 0;

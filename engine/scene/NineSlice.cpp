@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-/// One of the three columns or rows: its pixels in the picture and its place in
-/// the node.
+/// One of the three columns or rows: its pixels in the picture and its place in the node.
 struct Slice {
     int firstPixel, pixelCount;
     float start, length;

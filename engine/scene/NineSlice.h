@@ -6,9 +6,8 @@
 
 namespace engine {
 
-/// A picture that fills any content size without distorting its corners. It is
-/// cut into thirds both ways, and only the middle thirds stretch. It starts at
-/// the picture's size, anchored at its centre.
+/// A picture that fills any content size without distorting its corners. It is cut into thirds both ways, and only the
+/// middle thirds stretch. It starts at the picture's size, anchored at its centre.
 class NineSlice : public Node {
 public:
     /// Null when the picture is missing or damaged.

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-/// A node that shows a picture at the picture's own size, anchored at its
-/// centre. Scale it to stretch or mirror it.
+/// A node that shows a picture at the picture's own size, anchored at its centre. Scale it to stretch or mirror it.
 class Sprite : public Node {
 public:
     /// One that shows nothing until it is given a texture.
@@ -22,8 +21,7 @@ public:
     bool initWithTexture(Texture* texture);
 
     Texture* texture() const { return m_texture; }
-    /// Takes the new picture's size too. Null, which a failed load gives, leaves
-    /// the sprite as it is.
+    /// Takes the new picture's size too. Null, which a failed load gives, leaves the sprite as it is.
     void setTexture(Texture* texture);
     /// The same with a picture from the texture cache.
     void setPicture(const std::string& file);

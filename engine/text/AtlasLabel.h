@@ -6,9 +6,8 @@
 
 namespace engine {
 
-/// A number written with the cells of a picture, which hold consecutive
-/// characters from left to right and then row by row. A character without a
-/// cell leaves a gap. It is anchored at its centre.
+/// A number written with the cells of a picture, which hold consecutive characters from left to right and then row by
+/// row. A character without a cell leaves a gap. It is anchored at its centre.
 class AtlasLabel : public Node {
 public:
     /// `cell` is in points. Null when the picture is missing or damaged.

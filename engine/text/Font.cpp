@@ -38,8 +38,7 @@ std::string findInstalled(const std::string& fileName) {
     return {};
 }
 
-/// Control characters and the invisible marks of joining and variation take no
-/// room.
+/// Control characters and the invisible marks of joining and variation take no room.
 bool isInvisible(char32_t character) {
     return character < U' ' || character == 0x7F || (character >= 0x200B && character <= 0x200F) ||
            (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF;
@@ -113,8 +112,7 @@ float Font::width(std::u32string_view text, float fontSize) {
 }
 
 const Font::Glyph& Font::glyph(char32_t character, float pixelSize, int phase) {
-    // Resizing the window leaves letters of sizes behind that nobody will ask for
-    // again.
+    // Resizing the window leaves letters of sizes behind that nobody will ask for again.
     constexpr std::size_t MaxGlyphs = 4096;
     if (m_glyphs.size() > MaxGlyphs) m_glyphs.clear();
 

@@ -12,12 +12,10 @@ struct FT_LibraryRec_;
 
 namespace engine {
 
-/// A typeface with Japanese and Latin letters: it measures characters and makes
-/// their pictures.
+/// A typeface with Japanese and Latin letters: it measures characters and makes their pictures.
 class Font : public Object {
 public:
-    /// A letter is drawn at one of this many places within a pixel, which keeps
-    /// small text evenly spaced.
+    /// A letter is drawn at one of this many places within a pixel, which keeps small text evenly spaced.
     static constexpr int Phases = 3;
 
     struct Glyph {
@@ -26,8 +24,7 @@ public:
         int top = 0;          ///< and from the baseline up to its top edge.
     };
 
-    /// M PLUS 1 stands in for every name: its bold weight for a name with "Bold"
-    /// in it, else its medium one.
+    /// M PLUS 1 stands in for every name: its bold weight for a name with "Bold" in it, else its medium one.
     static Font& named(const std::string& name);
 
     /// A font whose file is not installed is reported, and makes do with what there is.

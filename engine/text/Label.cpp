@@ -10,8 +10,7 @@ namespace {
 /// Font sizes may come from the server.
 constexpr float MinFontSize = 1, MaxFontSize = 200;
 constexpr float SmallestShrink = 0.6f, ShrinkStep = 0.5f;
-/// How far the baseline lies below the middle of its line, as a share of the
-/// font size.
+/// How far the baseline lies below the middle of its line, as a share of the font size.
 constexpr float BaselineDrop = 0.38f;
 
 /// The share of the spare room that lies before the text.
@@ -20,9 +19,8 @@ float shareBefore(Align align) {
     return static_cast<float>(align) / 2;
 }
 
-/// How many pixels of a letter's picture go to a point. It follows the node's
-/// scale in steps, so that a label that grows and shrinks reuses a few sizes of
-/// letter.
+/// How many pixels of a letter's picture go to a point. It follows the node's scale in steps, so that a label that
+/// grows and shrinks reuses a few sizes of letter.
 float letterDensity(const Renderer& renderer, const Transform& toWorld) {
     const float scale = std::max(Vec2{toWorld.a, toWorld.b}.length(), Vec2{toWorld.c, toWorld.d}.length());
     const float halfOctaves = std::round(2 * std::log2(std::clamp(scale, 0.5f, 4.0f)));
@@ -48,11 +46,6 @@ void Label::setText(const std::string& text) {
     if (text == m_text) return;
     m_text = text;
     m_characters = decodeUtf8(text);
-    layOut();
-}
-
-void Label::setFontSize(float fontSize) {
-    m_fontSize = fontSize;
     layOut();
 }
 
@@ -101,8 +94,7 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     }
 }
 
-/// Works in the pixels of the letters' pictures, so that these lie whole pixels
-/// apart.
+/// Works in the pixels of the letters' pictures, so that these lie whole pixels apart.
 void Label::drawLine(Renderer& renderer, const Transform& toWorld, const TextLine& line, Vec2 pen,
                      float density) const {
     const Transform pixelsToWorld =

@@ -11,12 +11,10 @@ class Font;
 enum class TextAlign { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
 
-/// Text in Japanese or English, white until given a colour, anchored at its
-/// centre and sharp at any window size.
+/// Text in Japanese or English, white until given a colour, anchored at its centre and sharp at any window size.
 ///
-/// Without dimensions it is as large as its text. With a width it wraps, and
-/// grows as high as it needs. With a height too, text that would not fit is set
-/// smaller, and only what still does not fit is left out.
+/// Without dimensions it is as large as its text. With a width it wraps, and grows as high as it needs. With a height
+/// too, text that would not fit is set smaller, and only what still does not fit is left out.
 class Label : public Node {
 public:
     /// From one baseline to the next, as a share of the font size.
@@ -32,7 +30,6 @@ public:
     void setText(const std::string& text);
 
     float fontSize() const { return m_fontSize; }
-    void setFontSize(float fontSize);
 
     Size dimensions() const { return m_dimensions; }
     void setDimensions(Size dimensions);

@@ -33,8 +33,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return isWide(before) || isWide(after) || (before == U'-' && !isDigit(after));
 }
 
-/// How many characters of the paragraph go on its first line: at least one, so
-/// that wrapping always ends.
+/// How many characters of the paragraph go on its first line: at least one, so that wrapping always ends.
 std::size_t firstLineLength(Text paragraph, float maxWidth, const AdvanceOf& advanceOf) {
     constexpr float RoundingSlack = 0.01f;
     std::size_t lastBreak = 0;

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-/// The characters of a UTF-8 text. Each byte that is not part of a valid
-/// character becomes U+FFFD.
+/// The characters of a UTF-8 text. Each byte that is not part of a valid character becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
 std::string encodeUtf8(std::u32string_view characters);

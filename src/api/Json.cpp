@@ -1,5 +1,7 @@
 #include "api/Json.h"
 
+#include "engine/core/JsonParser.h"
+
 #include <limits>
 
 #include <fmt/format.h>
@@ -15,49 +17,14 @@ Number narrow(double number) {
     return static_cast<Number>(number);
 }
 
-/// Builds values as picojson's own context does, without its two ways of ending the game: it throws at a number too
-/// large for a double, and overflows the stack on deeply nested objects.
-/// the stack, and a number too large for a double.
-class BoundedContext : public picojson::default_parse_context {
-public:
-    explicit BoundedContext(picojson::value& out, int depth = 0) : default_parse_context(&out), m_depth(depth) {}
-
-    bool set_number(double number) { return default_parse_context::set_number(narrow<double>(number)); }
-
-    template <class Input>
-    bool parse_array_item(Input& in, std::size_t) {
-        return parseChild(in, out_->get<picojson::array>().emplace_back());
-    }
-
-    template <class Input>
-    bool parse_object_item(Input& in, const std::string& key) {
-        return parseChild(in, out_->get<picojson::object>()[key]);
-    }
-
-private:
-    static constexpr int MaxDepth = 64;
-
-    template <class Input>
-    bool parseChild(Input& in, picojson::value& child) {
-        BoundedContext context(child, m_depth + 1);
-        return m_depth < MaxDepth && picojson::_parse(context, in);
-    }
-
-    int m_depth;
-};
-
 } // namespace
 
 Json Json::parse(std::string_view text) {
     auto document = std::make_shared<picojson::value>();
-    BoundedContext context(*document);
-    std::string error;
-    picojson::_parse(context, text.begin(), text.end(), &error);
-    return error.empty() ? Json(std::move(document)) : Json();
+    return engine::parseJson(*document, text).empty() ? Json(std::move(document)) : Json();
 }
 
-// picojson's writer also escapes "/" and DEL, which the game's files hold as
-// they are.
+// picojson's writer also escapes "/" and DEL, which the game's files hold as they are.
 std::string Json::quote(std::string_view text) {
     constexpr std::string_view Special = "\"\\\b\f\n\r\t", Escapes = "\"\\bfnrt";
     std::string quoted = "\"";

@@ -10,17 +10,14 @@ namespace picojson {
 class value;
 }
 
-/// A value inside a parsed JSON document, with readers that cannot fail: what
-/// is missing or of another type reads as 0 or empty, and a number beyond the
-/// range asked for stops at the end of that range. A value is cheap to copy and
-/// keeps its document alive.
+/// A value inside a parsed JSON document, with readers that cannot fail: what is missing or of another type reads as 0
+/// or empty, and a number beyond the range asked for stops at the end of that range. A value is cheap to copy and keeps
+/// its document alive.
 ///
-///     for (const Json& row : root["list"].items()) add(row["id"].asInt64(),
-///     row["name"].asString());
+///     for (const Json& row : root["list"].items()) add(row["id"].asInt64(), row["name"].asString());
 class Json {
 public:
-    /// No value: what a missing member, a failed call or text that is not JSON
-    /// gives.
+    /// No value: what a missing member, a failed call or text that is not JSON gives.
     Json() = default;
 
     static Json parse(std::string_view text);

@@ -2,9 +2,8 @@
 
 #include <string_view>
 
-/// Every operation of the game server, with the request id by which error
-/// alerts name it to the player. The leading digits of an id are its family;
-/// within a family the ids count up in steps of 100.
+/// Every operation of the game server, with the request id by which error alerts name it to the player. The leading
+/// digits of an id are its family; within a family the ids count up in steps of 100.
 namespace api {
 
 struct Operation {

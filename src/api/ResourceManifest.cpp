@@ -12,7 +12,7 @@ bool ResourceManifest::isSafeName(const std::string& name) {
     return path.is_relative() && path.has_filename() && path != "." && !savefiles::isReserved(path.native());
 }
 
-std::optional<ResourceManifest> ResourceManifest::parse(std::string_view text) {
+std::optional<ResourceManifest> ResourceManifest::parseJson(std::string_view text) {
     const Json root = Json::parse(text);
     if (!root["version"].isNumber() || !root["list"].isArray()) return std::nullopt;
 

@@ -18,7 +18,7 @@ struct ResourceManifest {
     /// False for a name that would reach outside the resource folders or into a save file.
     static bool isSafeName(const std::string& name);
     /// Nothing for text of any other shape, or with a name that is not safe.
-    static std::optional<ResourceManifest> parse(std::string_view text);
+    static std::optional<ResourceManifest> parseJson(std::string_view text);
 
     /// Whether the file is listed here in that version or a later one.
     bool covers(const File& file) const;

@@ -23,7 +23,7 @@ std::string cachePath(const std::string& name) {
 }
 
 std::optional<ResourceManifest> prepareResList(const std::string& file) {
-    return ResourceManifest::parse(Files::read(file).value_or(""));
+    return ResourceManifest::parseJson(Files::read(file).value_or(""));
 }
 
 /// No resource is empty, so an empty one was lost on its way here.
@@ -66,6 +66,8 @@ bool ResourceUpdater::readManifests() {
     const auto package = prepareResList(m_manifestName);
     const auto cache =
         existsFileInWritableResPath(m_manifestName) ? prepareResList(cachePath(m_manifestName)) : ResourceManifest();
+    // Left in place, a damaged manifest would fail every later start too; without it the next cycle copies afresh.
+    if (!cache) std::remove(cachePath(m_manifestName).c_str());
     if (!package || !cache) return false;
 
     m_cycle.package = *package;
@@ -118,7 +120,7 @@ void ResourceUpdater::resListDidArrive(const HttpResponse& response) {
     if (response.status != HttpResponse::Ok) return report(Event::DidEndVerify);
     if (!writeFile(m_manifestName + ServerCopySuffix, response.body)) return stopAtLoadError();
 
-    const auto server = ResourceManifest::parse(response.body);
+    const auto server = ResourceManifest::parseJson(response.body);
     if (!server) {
         report(Event::DidEndVerifyError);
     } else if (m_cycle.cache.version < server->version) {

@@ -60,9 +60,6 @@ public:
     /// Anything that the sender wants back with the answer. The request does not own it.
     void* getUserInfo() const { return m_userInfo; }
     void setUserInfo(void* info) { m_userInfo = info; }
-    /// The same for a counted object, which the request does own.
-    Object* getUserObject() const { return m_userObject; }
-    void setUserObject(Object* object) { m_userObject = object; }
 
 private:
     std::string m_url;
@@ -72,5 +69,4 @@ private:
     ZRMAPIDelegate* m_delegate = nullptr;
     Ref<Object> m_delegateObject;
     void* m_userInfo = nullptr;
-    Ref<Object> m_userObject;
 };

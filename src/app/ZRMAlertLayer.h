@@ -131,6 +131,14 @@ private:
     /// The frame that all kinds share; they fill its container.
     static ZRMAlertLayer* createFrame(Listener* listener);
     void initBase(Listener* listener);
+    // Each makes a frame into one of the kinds, and gives it back.
+    ZRMAlertLayer* initBattleSkill(const ZRMToolData* tool, ToolUser user);
+    ZRMAlertLayer* initPushPermission();
+    ZRMAlertLayer* initWithMessage(const std::string& text);
+    ZRMAlertLayer* initWithMessages(const std::vector<std::string>& texts);
+    ZRMAlertLayer* initMsgScroll(const std::string& text1, const std::string& text2);
+    ZRMAlertLayer* initMsgScroll(const std::vector<std::string>& pictureFiles);
+    ZRMAlertLayer* initScrolling(const std::vector<Node*>& items, const Column& column);
 
     void onTap(int tag) override;
     TapSound tapSound(int /*tag*/) const override { return TapSound::After; }
@@ -143,8 +151,6 @@ private:
     void addMessage(const std::string& message, float boxHeight, float y);
     void addButtons(ZRMAlertButtonType first, ZRMAlertButtonType second);
     void addToolFigures(const ZRMToolData* tool, int str, float top);
-    void addPushSwitch();
-    static ZRMAlertLayer* createScrolling(Listener* listener, const std::vector<Node*>& items, const Column& column);
 
     Listener* m_delegate = nullptr;
     std::function<void(int)> m_onAnswer;

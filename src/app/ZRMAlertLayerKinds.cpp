@@ -133,9 +133,8 @@ ZRMAlertLayer* ZRMAlertLayer::createPurchaseError(Listener* listener) {
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createOnlineError(int code, Listener* listener) {
-    const std::string message =
-        localized("message_network_error_online_battle_end") + "(code : " + std::to_string(code) + ")";
-    return create(localized("message_error"), message, ZRMAlertButtonTypeOK, ZRMAlertButtonTypeNone, listener);
+    const std::string message = localized("message_network_error_online_battle_end") + fmt::format("(code : {})", code);
+    return createNotice("message_error", message, listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createKnifeDetail(Listener* listener, int freeCount, int chargeCount) {
@@ -163,27 +162,30 @@ ZRMAlertLayer* ZRMAlertLayer::createBattleSkill(const ZRMToolData* tool, Listene
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createBattleSkill(const ZRMToolData* tool, ToolUser user, Listener* listener) {
-    ZRMAlertLayer* alert = createFrame(listener);
-    alert->addPanel(StandardPanel);
+    return createFrame(listener)->initBattleSkill(tool, user);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::initBattleSkill(const ZRMToolData* tool, ToolUser user) {
+    addPanel(StandardPanel);
 
     const ZRMToolManager* tools = ZRMToolManager::sharedManager();
     const ZRMToolMasterData* master = tool ? tools->getMasterData(tool->toolId) : nullptr;
     const ZRMToolLevelMasterData* level = master ? tools->getMasterLevelData(tool->toolId, tool->level) : nullptr;
-    const float titleBottom = master ? alert->addTitle(master->name)->frame().y : 0;
+    const float titleBottom = master ? addTitle(master->name)->frame().y : 0;
     if (level) {
-        alert->addToolFigures(tool, level->str, titleBottom - 5);
-        alert->addMessage(ZRMToolUtils::makeToolDescription(tool), 80, 5);
+        addToolFigures(tool, level->str, titleBottom - 5);
+        addMessage(ZRMToolUtils::makeToolDescription(tool), 80, 5);
     }
 
     if (level && !user.hasGambled && user.str >= level->str) {
-        alert->addComment(localized("message_use_tool"), Color::Black);
-        alert->addButtons(ZRMAlertButtonTypeYes, ZRMAlertButtonTypeNo);
-        return alert;
+        addComment(localized("message_use_tool"), Color::Black);
+        addButtons(ZRMAlertButtonTypeYes, ZRMAlertButtonTypeNo);
+        return this;
     }
     const char* reason = user.hasGambled ? "message_cannot_use_anymore_tools" : "message_do_not_have_enough_STR";
-    if (level) alert->addComment(localized(reason), layout::WarningColor);
-    alert->addButtons(ZRMAlertButtonTypeCancel, ZRMAlertButtonTypeNone);
-    return alert;
+    if (level) addComment(localized(reason), layout::WarningColor);
+    addButtons(ZRMAlertButtonTypeCancel, ZRMAlertButtonTypeNone);
+    return this;
 }
 
 void ZRMAlertLayer::addToolFigures(const ZRMToolData* tool, int str, float top) {
@@ -199,13 +201,10 @@ void ZRMAlertLayer::addToolFigures(const ZRMToolData* tool, int str, float top) 
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createPushPermission(Listener* listener) {
-    ZRMAlertLayer* alert = createFrame(listener);
-    alert->addPushSwitch();
-    alert->refreshPushPermitButtons();
-    return alert;
+    return createFrame(listener)->initPushPermission();
 }
 
-void ZRMAlertLayer::addPushSwitch() {
+ZRMAlertLayer* ZRMAlertLayer::initPushPermission() {
     const float top = addPanel("zrm_r_common_detail_back.png").height / 2;
     Sprite* heading = fileSprite("zrm_r_menu_other_push.png");
     addTo(m_container, heading, TitleTag, {0, top - heading->height() - 24});
@@ -217,18 +216,18 @@ void ZRMAlertLayer::addPushSwitch() {
     Sprite* wording = localizedSprite("zrm_r_menu_other_push_wording");
     addTo(m_container, wording, MessageTag, {0, on->position().y - wording->height() - 16});
     addTo(m_container, localizedButton("zrm_r_tool_btn_ok"), FirstButtonTag, {0, -top + 32}, Anchor::Bottom);
+    refreshPushPermitButtons();
+    return this;
 }
 
 // Scrolling kinds
 
-ZRMAlertLayer* ZRMAlertLayer::createScrolling(Listener* listener, const std::vector<Node*>& items,
-                                              const Column& column) {
-    ZRMAlertLayer* alert = createFrame(listener);
-    alert->m_container->setPosition({});
-    auto* list = addTo(alert->m_container, ListView::create(column.area.size()), ScrollViewTag, column.area.origin());
+ZRMAlertLayer* ZRMAlertLayer::initScrolling(const std::vector<Node*>& items, const Column& column) {
+    m_container->setPosition({});
+    auto* list = addTo(m_container, ListView::create(column.area.size()), ScrollViewTag, column.area.origin());
     // A second layer of shade, clipped to the list, keeps the lettering of the screen below from mixing with the text.
     addTo(list, fileSprite("zrm_r_overlay.png"), ShadeZ, list->size().centre());
-    TVLButtonView* close = alert->fileButton(getButtonName(ZRMAlertButtonTypeClose));
+    TVLButtonView* close = fileButton(getButtonName(ZRMAlertButtonTypeClose));
 
     const float footer = close->height() + 2 * column.gap;
     float top = footer;
@@ -243,18 +242,26 @@ ZRMAlertLayer* ZRMAlertLayer::createScrolling(Listener* listener, const std::vec
     }
     const Vec2 closePoint{list->width() / 2, top - column.gap};
     addTo(list->m_pView, close, FirstButtonTag, closePoint, column.tucksButton ? Anchor::Centre : Anchor::Top);
-    return alert;
+    return this;
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createWithMessage(Listener* listener, const std::string& text) {
-    return createScrolling(listener, {paragraph(text, TextMargin)},
-                           {.area = areaBetweenBars(), .left = TextMargin, .gap = TextMargin, .sinks = true});
+    return createFrame(listener)->initWithMessage(text);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::initWithMessage(const std::string& text) {
+    return initScrolling({paragraph(text, TextMargin)},
+                         {.area = areaBetweenBars(), .left = TextMargin, .gap = TextMargin, .sinks = true});
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createWithMessages(Listener* listener, const std::vector<std::string>& texts) {
+    return createFrame(listener)->initWithMessages(texts);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::initWithMessages(const std::vector<std::string>& texts) {
     std::vector<Node*> paragraphs;
     for (const std::string& text : texts) paragraphs.push_back(paragraph(text, TextMargin));
-    return createScrolling(listener, paragraphs, {.area = areaBetweenBars(), .left = TextMargin, .gap = TextMargin});
+    return initScrolling(paragraphs, {.area = areaBetweenBars(), .left = TextMargin, .gap = TextMargin});
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createWithMessages(Listener* listener, const char* const* texts, int count) {
@@ -267,18 +274,26 @@ ZRMAlertLayer* ZRMAlertLayer::createWithMessages(Listener* listener, const char*
 
 ZRMAlertLayer* ZRMAlertLayer::createMsgScroll(Listener* listener, const std::string& /*unusedTitle*/,
                                               const std::string& text1, const std::string& text2) {
+    return createFrame(listener)->initMsgScroll(text1, text2);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::initMsgScroll(const std::string& text1, const std::string& text2) {
     constexpr float margin = 40;
     const auto withBlankLine = [](Label* label) {
         label->setDimensions({label->width(), label->height() + label->fontSize()});
         return label;
     };
-    return createScrolling(
-        listener, {withBlankLine(paragraph(text1, margin)), withBlankLine(paragraph(text2, margin))},
+    return initScrolling(
+        {withBlankLine(paragraph(text1, margin)), withBlankLine(paragraph(text2, margin))},
         {.area = {0, 45, windowSize().width, 400}, .left = margin, .gap = WideGap, .tucksButton = true});
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createMsgScroll(Listener* listener, const std::vector<std::string>& pictureFiles) {
+    return createFrame(listener)->initMsgScroll(pictureFiles);
+}
+
+ZRMAlertLayer* ZRMAlertLayer::initMsgScroll(const std::vector<std::string>& pictureFiles) {
     std::vector<Node*> pictures;
     for (const std::string& file : pictureFiles) pictures.push_back(fileSprite(file));
-    return createScrolling(listener, pictures, {.area = areaBetweenBars(), .gap = WideGap, .tucksButton = true});
+    return initScrolling(pictures, {.area = areaBetweenBars(), .gap = WideGap, .tucksButton = true});
 }

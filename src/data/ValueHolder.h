@@ -4,8 +4,7 @@
 
 #include "tavlo/Prelude.h"
 
-/// The body of the records that are one unchanging value under a name of its
-/// own: a price, a present's id.
+/// The body of the records that are one unchanging value under a name of its own: a price, a present's id.
 template <class Self, class Value>
 class ValueHolder : public Object {
 public:

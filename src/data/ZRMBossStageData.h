@@ -2,8 +2,7 @@
 
 #include "data/ZRMStageData.h"
 
-/// A battle against a boss, to be won within a number of turns. Its reward is a
-/// tool within a range of levels.
+/// A battle against a boss, to be won within a number of turns. Its reward is a tool within a range of levels.
 class ZRMBossStageData : public ZRMStageData {
 public:
     static ZRMBossStageData* create(int boss, int stageIndex, int turn, int tool, int levelMin, int levelMax) {

@@ -5,8 +5,7 @@
 
 using ZRMChargingItemArr = Array<ZRMChargingItemObject>;
 
-/// The shop's catalogue: the packs of magic knives, in the server's order. It
-/// outlives a restart.
+/// The shop's catalogue: the packs of magic knives, in the server's order. It outlives a restart.
 class ZRMChargingItemManager : public Object {
 public:
     static ZRMChargingItemManager* sharedManager();

@@ -4,8 +4,7 @@
 
 #include "data/ZRMStaminaUpData.h"
 
-/// Values that one part of the game receives and a later screen needs. Unlike
-/// the managers, it outlives a restart.
+/// Values that one part of the game receives and a later screen needs. Unlike the managers, it outlives a restart.
 class ZRMDataRetainer : public Object {
 public:
     enum PushPermission { PushNotAsked = -1, PushOff = 0, PushOn = 1 };

@@ -4,8 +4,7 @@
 
 #include "data/ZRMAreaData.h"
 
-/// An area of the running event. It may carry a banner that leads, after a
-/// question, to a web page.
+/// An area of the running event. It may carry a banner that leads, after a question, to a web page.
 class ZRMEventAreaData : public ZRMAreaData {
 public:
     static ZRMEventAreaData* create() { return make<ZRMEventAreaData>(); }

@@ -4,8 +4,7 @@
 
 #include "tavlo/Prelude.h"
 
-/// An announcement as a banner, which may lead, after a question, to a web
-/// page.
+/// An announcement as a banner, which may lead, after a question, to a web page.
 class ZRMEventNoticeData : public Object {
 public:
     static ZRMEventNoticeData* create() { return make<ZRMEventNoticeData>(); }

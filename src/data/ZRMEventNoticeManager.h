@@ -9,7 +9,6 @@ public:
     static ZRMEventNoticeManager* sharedManager();
     static void purge();
 
-    /// Appends those of a getEventNotice.api answer, in its order whatever their
-    /// priority.
+    /// Appends those of a getEventNotice.api answer, in its order whatever their priority.
     void loadNotice(const Json& root);
 };

@@ -2,12 +2,10 @@
 
 #include "tavlo/Prelude.h"
 
-/// One unit of the paid currency. An amount of magic knives is an array of that
-/// many.
+/// One unit of the paid currency. An amount of magic knives is an array of that many.
 class ZRMMagicKnife : public Object {
 public:
-    /// More than any counter can show. A garbled amount stops here instead of
-    /// using up the memory.
+    /// More than any counter can show. A garbled amount stops here instead of using up the memory.
     static constexpr int MaxAmount = 999'999;
 
     static ZRMMagicKnife* create() { return make<ZRMMagicKnife>(); }

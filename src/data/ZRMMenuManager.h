@@ -22,8 +22,7 @@ public:
     virtual void menuButtonEnable(bool /*on*/) {}
 };
 
-/// Remembers where the player is in the menu hub, which is built anew after
-/// every battle.
+/// Remembers where the player is in the menu hub, which is built anew after every battle.
 class ZRMMenuManager : public Object {
 public:
     static ZRMMenuManager* sharedManager();

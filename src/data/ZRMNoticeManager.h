@@ -9,7 +9,6 @@ public:
     static ZRMNoticeManager* sharedManager();
     static void purge();
 
-    /// Appends those of a getNotice.api answer; the one about a present, if any,
-    /// comes first.
+    /// Appends those of a getNotice.api answer; the one about a present, if any, comes first.
     void loadNotice(const Json& root);
 };

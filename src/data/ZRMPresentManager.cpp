@@ -4,8 +4,7 @@
 
 namespace {
 
-/// A row has columns for all three kinds of gift; the first that is filled
-/// counts.
+/// A row has columns for all three kinds of gift; the first that is filled counts.
 ZRMPresentedObject* readGift(const Json& row) {
     if (auto* kp = ZRMPresentedKP::create(row["kp"].asInt64())) return kp;
     if (row["count"].asInt() > 0) {

@@ -5,8 +5,7 @@
 #include "data/ZRMPresentedMagicKnifes.h"
 #include "data/ZRMPresentedTool.h"
 
-/// The present box: the gifts that the server keeps until the player receives
-/// them.
+/// The present box: the gifts that the server keeps until the player receives them.
 class ZRMPresentManager : public Object {
 public:
     static ZRMPresentManager* sharedManager();

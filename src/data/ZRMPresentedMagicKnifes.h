@@ -7,10 +7,11 @@
 class ZRMPresentedMagicKnifes : public ZRMPresentedObject {
 public:
     static ZRMPresentedMagicKnifes* create(Array<ZRMMagicKnife> knives) {
-        return make<ZRMPresentedMagicKnifes>(std::move(knives));
+        auto* present = make<ZRMPresentedMagicKnifes>();
+        present->initWithData(std::move(knives));
+        return present;
     }
-
-    explicit ZRMPresentedMagicKnifes(Array<ZRMMagicKnife> knives) : m_knives(std::move(knives)) {}
+    void initWithData(Array<ZRMMagicKnife> knives) { m_knives = std::move(knives); }
 
     const Array<ZRMMagicKnife>& getMagicKnifes() const { return m_knives; }
     void addMagicKnife(ZRMMagicKnife* knife) { m_knives.push_back(knife); }

@@ -14,8 +14,7 @@ public:
 /// Whether a present has been received.
 class ZRMStatusPresentReceived : public ValueHolder<ZRMStatusPresentReceived, bool> {};
 
-/// A gift waiting in the present box: a ZRMPresentedKP, a
-/// ZRMPresentedMagicKnifes or a ZRMPresentedTool.
+/// A gift waiting in the present box: a ZRMPresentedKP, a ZRMPresentedMagicKnifes or a ZRMPresentedTool.
 class ZRMPresentedObject : public Object {
 public:
     ZRMPresentID* getPresentID() const { return m_presentID; }

@@ -7,9 +7,14 @@
 class ZRMPresentedTool : public ZRMPresentedObject {
 public:
     /// Null without a tool.
-    static ZRMPresentedTool* create(ZRMToolData* tool) { return tool ? make<ZRMPresentedTool>(tool) : nullptr; }
-
-    explicit ZRMPresentedTool(ZRMToolData* tool) : m_tool(tool) {}
+    static ZRMPresentedTool* create(ZRMToolData* tool) {
+        auto* present = make<ZRMPresentedTool>();
+        return present->initWithData(tool) ? present : nullptr;
+    }
+    bool initWithData(ZRMToolData* tool) {
+        m_tool = tool;
+        return tool != nullptr;
+    }
 
     ZRMToolData* getToolData() const { return m_tool; }
     void setToolData(ZRMToolData* tool) { m_tool = tool; }

@@ -4,8 +4,7 @@
 
 #include "tavlo/Prelude.h"
 
-/// A recipe of the smith: what strengthening a tool with it costs, and how
-/// likely it is to work.
+/// A recipe of the smith: what strengthening a tool with it costs, and how likely it is to work.
 class ZRMSmithData : public Object {
 public:
     static ZRMSmithData* create() { return make<ZRMSmithData>(); }

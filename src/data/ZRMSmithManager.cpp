@@ -44,8 +44,7 @@ void ZRMSmithManager::smithSelectTools(ZRMSmithManagerAPIDelegate* listener, ZRM
     m_baseLevelBefore = base ? base->level : 0;
     m_mateLastSelect = material;
 
-    // What is missing goes as 0: the server refuses, and the caller, waiting
-    // under its overlay, gets an answer.
+    // What is missing goes as 0: the server refuses, and the caller, waiting under its overlay, gets an answer.
     auto* request = ZRMAPIRequest::create(api::onSmith, this);
     request->addPostData("smithid", recipe ? recipe->id : 0);
     request->addPostData("toolbaseid", base ? base->id : 0);

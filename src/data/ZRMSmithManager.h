@@ -14,9 +14,8 @@ public:
     virtual void didEndSmithSelectTool(ZRMAPIRequest*, ZRMAPIError*, const Json& /*root*/, ZRMAPIResultType) {}
 };
 
-/// The smith's recipes, and the call that has a base tool strengthened with a
-/// material. The server decides the outcome; `ZRMSmithUtils::updateSmithInfo`
-/// applies it.
+/// The smith's recipes, and the call that has a base tool strengthened with a material. The server decides the outcome;
+/// `ZRMSmithUtils::updateSmithInfo` applies it.
 class ZRMSmithManager : public Object, public ZRMAPIResultDelegate {
 public:
     static ZRMSmithManager* sharedManager();

@@ -4,9 +4,8 @@
 
 #include "data/ZRMStageToolRatioData.h"
 
-/// One battle of the map: its barrel, its opponents, what it drops, what it
-/// costs and what opens it. A plain record is a normal stage; the other three
-/// families derive from it.
+/// One battle of the map: its barrel, its opponents, what it drops, what it costs and what opens it. A plain record is
+/// a normal stage; the other three families derive from it.
 class ZRMStageData : public Object {
 public:
     static ZRMStageData* create() { return make<ZRMStageData>(); }
@@ -15,8 +14,7 @@ public:
     bool isEventStage() const { return isEventStage(this); }
     bool isOnlineStage() const { return isOnlineStage(this); }
 
-    /// The same questions for a stage that may be null, which belongs to no
-    /// family.
+    /// The same questions for a stage that may be null, which belongs to no family.
     static bool isBossStage(const ZRMStageData* stage);
     static bool isEventStage(const ZRMStageData* stage);
     static bool isOnlineStage(const ZRMStageData* stage);

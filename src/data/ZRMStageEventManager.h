@@ -4,8 +4,7 @@
 #include "data/ZRMEventStageData.h"
 #include "data/ZRMStageManager.h"
 
-/// The areas and stages of the running event, and the ranges of ids that mark
-/// its treasures and their categories.
+/// The areas and stages of the running event, and the ranges of ids that mark its treasures and their categories.
 class ZRMStageEventManager : public ZRMStageManager {
 public:
     static ZRMStageEventManager* sharedManager();

@@ -7,8 +7,7 @@ namespace {
 
 constexpr int ShopAreaId = 99;
 
-/// An area's coordinate is rounded to single precision before its fraction is
-/// cut off.
+/// An area's coordinate is rounded to single precision before its fraction is cut off.
 int readCoordinate(const Json& value) {
     return rules::saturate(static_cast<std::int64_t>(std::clamp(value.asFloat(), -0x1p31f, 0x1p31f)));
 }

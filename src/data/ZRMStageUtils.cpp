@@ -43,8 +43,7 @@ public:
         return nullptr;
     }
 
-    /// Only an open area announces the next, so one step back is enough, also
-    /// where areas lead into each other.
+    /// Only an open area announces the next, so one step back is enough, also where areas lead into each other.
     ZRMAreaShowType areaState(const ZRMAreaData* area) const {
         const ZRMAreaShowType state = ownState(area);
         const bool announced =

@@ -17,13 +17,11 @@ enum class ZRMAreaShowType {
     Event = 7,
 };
 
-/// The player's progress through the stages. Nothing of it is stored: a stage
-/// is cleared once its rare treasure is owned, and everything else follows from
-/// that. Where several stages fit, the first one loaded is the answer.
+/// The player's progress through the stages. Nothing of it is stored: a stage is cleared once its rare treasure is
+/// owned, and everything else follows from that. Where several stages fit, the first one loaded is the answer.
 class ZRMStageUtils {
 public:
-    /// A stage that is unknown, or has no rare treasure to win, counts as
-    /// cleared.
+    /// A stage that is unknown, or has no rare treasure to win, counts as cleared.
     static bool isClearStage(int stageId);
     static ZRMStageShowType getStageShowType(int stageId);
     /// The stage to clear before this one.

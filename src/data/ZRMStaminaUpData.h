@@ -2,8 +2,7 @@
 
 #include "tavlo/Prelude.h"
 
-/// A rise of the stamina maximum, kept from the end of a battle for the
-/// level-up dialog.
+/// A rise of the stamina maximum, kept from the end of a battle for the level-up dialog.
 class ZRMStaminaUpData : public Object {
 public:
     /// Null unless the maximum did rise.

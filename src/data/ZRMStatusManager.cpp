@@ -5,8 +5,7 @@
 #include "data/rules/Saturate.h"
 #include "engine/core/Singleton.h"
 
-/// One registration of a listener. Cancelling empties it, so that a round of
-/// calls already under way skips it.
+/// One registration of a listener. Cancelling empties it, so that a round of calls already under way skips it.
 class ZRMStatusManagerDelegateObj : public Object {
 public:
     explicit ZRMStatusManagerDelegateObj(ZRMStatusManagerDelegate* registered) : listener(registered) {}

@@ -19,9 +19,8 @@ public:
 
 class ZRMStatusManagerDelegateObj;
 
-/// The player's status as the server last sent it, changed locally only where
-/// the game applies a result itself. Loading and the setters tell no listener:
-/// `addKP` and `refresh` do. The class also keeps the login key files.
+/// The player's status as the server last sent it, changed locally only where the game applies a result itself. Loading
+/// and the setters tell no listener: `addKP` and `refresh` do. The class also keeps the login key files.
 class ZRMStatusManager : public Object {
 public:
     static ZRMStatusManager* sharedManager();
@@ -30,11 +29,9 @@ public:
     ZRMStatusManager();
     ~ZRMStatusManager() override;
 
-    /// Takes over the "zoruma" object of a getStatus.api answer; the login bonus
-    /// stays.
+    /// Takes over the "zoruma" object of a getStatus.api answer; the login bonus stays.
     void loadStatus(const Json& root);
-    /// Forgets everything, the login bonus too, and loads afresh. Unlike `purge`,
-    /// it keeps the listeners.
+    /// Forgets everything, the login bonus too, and loads afresh. Unlike `purge`, it keeps the listeners.
     void reloadStatus(const Json& root);
     /// Only what a battle changes: level, experience and stamina, from an object that holds them.
     void loadProgress(const Json& status);
@@ -92,15 +89,13 @@ public:
     int gettotalLoginDays() const { return m_status.totalLoginDays; }
     void settotalLoginDays(int days) { m_status.totalLoginDays = days; }
 
-    // The login key is the player's whole account. It lives in a main file and in
-    // a backup that is written only once. A read puts it into the buffer with a
-    // terminating zero, and fails when the two do not fit.
+    // The login key is the player's whole account. It lives in a main file and in a backup that is written only once. A
+    // read puts it into the buffer with a terminating zero, and fails when the two do not fit.
 
     static constexpr std::size_t LoginKeyBufferSize = 64;
 
-    /// True with an empty key on a device that never had one. A lost or emptied
-    /// main file is restored from the backup; without a backup, a main file that
-    /// is empty or unreadable fails the read.
+    /// True with an empty key on a device that never had one. A lost or emptied main file is restored from the backup;
+    /// without a backup, a main file that is empty or unreadable fails the read.
     static bool getLoginKey(std::span<char> buffer);
     static bool getLoginBackKey(std::span<char> buffer);
     static bool saveLoginKey(std::string_view key);

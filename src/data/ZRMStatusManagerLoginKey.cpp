@@ -10,10 +10,11 @@ namespace {
 using savefiles::LoginKey;
 using savefiles::LoginKeyBackup;
 
-/// Only a file known not to exist: taking an unreadable one for missing would register a new account over the old.
-bool isMissing(std::string_view file) {
+/// False only for a file known not to exist: taking an unreadable one for missing would register a new account over
+/// the old.
+bool isExistFile(std::string_view file) {
     std::error_code error;
-    return std::filesystem::status(savefiles::pathOf(file), error).type() == std::filesystem::file_type::not_found;
+    return std::filesystem::status(savefiles::pathOf(file), error).type() != std::filesystem::file_type::not_found;
 }
 
 std::optional<std::string> readKey(std::string_view file) {
@@ -31,7 +32,7 @@ bool removeKey(std::string_view file) {
 }
 
 bool hasBackup() {
-    return !isMissing(LoginKeyBackup) && readKey(LoginKeyBackup) != "";
+    return isExistFile(LoginKeyBackup) && readKey(LoginKeyBackup) != "";
 }
 
 bool copyKey(std::string_view key, std::span<char> buffer) {
@@ -44,7 +45,7 @@ bool copyKey(std::string_view key, std::span<char> buffer) {
 
 bool ZRMStatusManager::getLoginKey(std::span<char> buffer) {
     if (const std::string key = readKey(LoginKey).value_or(""); !key.empty()) return copyKey(key, buffer);
-    if (!hasBackup()) return isMissing(LoginKey) && copyKey("", buffer);
+    if (!hasBackup()) return !isExistFile(LoginKey) && copyKey("", buffer);
     if (!getLoginBackKey(buffer)) return false;
 
     saveLoginKey(buffer.data()); // should the repair fail, the next read falls back on the backup again

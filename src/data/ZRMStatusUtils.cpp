@@ -14,8 +14,7 @@ int ZRMStatusUtils::getExpWithLevel(int level) {
 int ZRMStatusUtils::getNextExp() {
     const auto* status = ZRMStatusManager::sharedManager();
     const int nextLevel = rules::saturate(std::int64_t{status->getlevel()} + 1);
-    // Subtracted without sign, where it cannot overflow; experience beyond the
-    // next level comes out negative.
+    // Subtracted without sign, where it cannot overflow; experience beyond the next level comes out negative.
     const std::uint64_t missing = static_cast<std::uint64_t>(rules::expWithLevel(nextLevel)) - status->getexp();
     return rules::saturate(static_cast<std::int64_t>(missing));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-/// The level rules (data/rules/LevelRules.h), for any figure and for the
-/// player's own status.
+/// The level rules (data/rules/LevelRules.h), for any figure and for the player's own status.
 class ZRMStatusUtils {
 public:
     static int getLevelWithExp(int exp);

@@ -5,8 +5,7 @@
 #include "data/rules/ToolRules.h"
 #include "tavlo/Prelude.h"
 
-/// One copy of a catalogue tool at some level: in the player's tool box, or
-/// found, presented or used by an opponent.
+/// One copy of a catalogue tool at some level: in the player's tool box, or found, presented or used by an opponent.
 class ZRMToolData : public Object {
 public:
     static ZRMToolData* create(int toolId = 0, int level = 0) {
@@ -22,6 +21,5 @@ public:
     std::int64_t id = 0; ///< the server's id of this copy; 0 outside the tool box
     int toolId = 0;
     int level = 0;
-    int number = 0; ///< by screen, its place in the sale, its smith pick or its
-                    ///< ready slot; 0 for none
+    int number = 0; ///< by screen, its place in the sale, its smith pick or its ready slot; 0 for none
 };

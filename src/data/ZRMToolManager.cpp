@@ -11,8 +11,7 @@ bool isSelected(const ZRMToolData* tool) {
     return tool->number > 0;
 }
 
-/// Sends a row of tools as the fields `prefix`1, `prefix`2 and so on, with 0
-/// where there is none.
+/// Sends a row of tools as the fields `prefix`1, `prefix`2 and so on, with 0 where there is none.
 template <class ToolAt>
 void sendTools(ZRMAPIRequest* request, const std::string& prefix, int count, ToolAt toolAt) {
     for (int position = 1; position <= count; ++position) {

@@ -16,16 +16,14 @@ public:
     virtual void didEndSaleTool(ZRMAPIRequest*, ZRMAPIError*, const Json& /*root*/, ZRMAPIResultType) {}
 };
 
-/// The catalogue of all tools, and the player's tool box with its order, its
-/// ready slots and its selection. It sends the ready slots and a sale to the
-/// server, but leaves it to the listener to apply the outcome.
+/// The catalogue of all tools, and the player's tool box with its order, its ready slots and its selection. It sends
+/// the ready slots and a sale to the server, but leaves it to the listener to apply the outcome.
 class ZRMToolManager : public Object, public ZRMAPIResultDelegate {
 public:
     static ZRMToolManager* sharedManager();
     static void purge();
 
-    // The catalogue. Loading adds to it, and levels are taken only for tools
-    // already loaded.
+    // The catalogue. Loading adds to it, and levels are taken only for tools already loaded.
 
     void loadMasterData(const Json& root);
     void loadMasterLevelData(const Json& root);
@@ -40,8 +38,7 @@ public:
 
     // The tool box, in the order in which it is shown.
 
-    /// Replaces the tools and the ready slots. The caller then takes the
-    /// snapshot, `setReadyToolsPrev`.
+    /// Replaces the tools and the ready slots. The caller then takes the snapshot, `setReadyToolsPrev`.
     void loadSelfData(const Json& root);
     int getToolSelfCount() const { return static_cast<int>(m_ownedTools.size()); }
     ZRMToolData* getSelfToolDataAtIndex(int index) const { return objectAt(m_ownedTools, index); }
@@ -63,8 +60,7 @@ public:
     bool isReadyTool(const ZRMToolData* tool) const { return getReadyToolIndex(tool) != 0; }
     /// Notes the slots as those that the server knows.
     void setReadyToolsPrev() { m_readySnapshot = m_readySlots; }
-    /// Sends the slots under the loading overlay, unless the server knows them
-    /// already. Always true.
+    /// Sends the slots under the loading overlay, unless the server knows them already. Always true.
     bool saveReadyData(ZRMToolManagerAPIDelegate* listener);
 
     // The selection for a sale, numbered from 1 in the order of choosing.

@@ -4,8 +4,7 @@
 
 namespace {
 
-/// A tool with what it is ordered by: of two keys, compared element by element,
-/// the smaller comes first.
+/// A tool with what it is ordered by: of two keys, compared element by element, the smaller comes first.
 struct RankedTool {
     using Key = std::array<std::int64_t, 3>;
 
@@ -26,8 +25,7 @@ RankedTool::Key sortKey(ZRMToolsSortType type, const ZRMToolData& tool, const ZR
     }
 }
 
-/// Not std::sort: where equal tools end up shows in the box, and must not
-/// depend on the standard library.
+/// Not std::sort: where equal tools end up shows in the box, and must not depend on the standard library.
 void quicksort(std::vector<RankedTool>& tools, std::size_t low, std::size_t high) {
     const RankedTool::Key pivot = tools[(low + high) / 2].key;
     std::size_t i = low, j = high;

@@ -7,10 +7,9 @@
 #include "data/ZRMTreasureData.h"
 #include "engine/core/Dictionary.h"
 
-/// The treasure collection: the catalogue, how many of each treasure the player
-/// owns, and the marks on those won but not yet looked at. The server knows
-/// nothing of the marks; they live in a file of their own. An id that the
-/// catalogue lacks gives null, 0 or false, and changes nothing.
+/// The treasure collection: the catalogue, how many of each treasure the player owns, and the marks on those won but
+/// not yet looked at. The server knows nothing of the marks; they live in a file of their own. An id that the catalogue
+/// lacks gives null, 0 or false, and changes nothing.
 class ZRMTreasureManager : public Object {
 public:
     static ZRMTreasureManager* sharedManager();

@@ -68,8 +68,7 @@ bool canHold(const std::string& value) {
            parseWithinRoot("", xml::take(xmlEncodeSpecialChars(nullptr, xml::chars(value.c_str()))));
 }
 
-/// Whether a piece of a damaged text looks untouched. Noise is unlikely to stay
-/// within so few characters.
+/// Whether a piece of a damaged text looks untouched. Noise is unlikely to stay within so few characters.
 bool isIntact(std::string_view element) {
     constexpr std::string_view PlainCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_/<>\n";
     return element.find_first_not_of(PlainCharacters) == element.npos && parseWithinRoot("", element);
@@ -78,8 +77,7 @@ bool isIntact(std::string_view element) {
 std::string intactElements(std::string_view text) {
     std::string elements;
     while (true) {
-        // A search that starts at "not found" finds nothing either, so only the
-        // last needs a check.
+        // A search that starts at "not found" finds nothing either, so only the last needs a check.
         const std::size_t start = text.find('<');
         const std::size_t end = text.find('>', text.find("</", text.find('>', start)));
         if (end == text.npos) return elements;
@@ -93,6 +91,7 @@ std::string intactElements(std::string_view text) {
 
 std::unique_ptr<TVLEncData> TVLEncData::m_spUserData;
 std::string TVLEncData::m_sFilePath;
+bool TVLEncData::m_sbIsFilePathInitialized = false;
 
 void TVLEncData::setCipherSettings(const std::string& key, const std::string& iv) {
     purgeSharedUserData();
@@ -111,6 +110,7 @@ TVLEncData* TVLEncData::sharedUserData() {
 void TVLEncData::purgeSharedUserData() {
     flush();
     m_spUserData.reset();
+    m_sbIsFilePathInitialized = false;
 }
 
 TVLEncData::TVLEncData() {
@@ -171,8 +171,7 @@ void TVLEncData::setStringForKey(const char* key, const std::string& value) {
     }
     xmlNode* element = findElement(key);
     if (!element) element = xmlNewChild(xmlDocGetRootElement(m_document.get()), nullptr, xml::chars(key), nullptr);
-    // Setting content would read "&" as the start of an entity; adding content
-    // takes the text as it is.
+    // Setting content would read "&" as the start of an entity; adding content takes the text as it is.
     xmlNodeSetContent(element, nullptr);
     xmlNodeAddContent(element, xml::chars(value.c_str()));
 }
@@ -209,8 +208,8 @@ xml::Document TVLEncData::repair(const std::string& text) {
 }
 
 void TVLEncData::initXMLFilePath() {
-    // An open store keeps its file, wherever the writable directory moves.
-    if (!m_spUserData) m_sFilePath = engine::Files::writablePath() + "TVLEncData.dat";
+    if (std::exchange(m_sbIsFilePathInitialized, true)) return;
+    m_sFilePath = engine::Files::writablePath() + "TVLEncData.dat";
 }
 
 bool TVLEncData::isXMLFileExist() {

@@ -6,8 +6,7 @@
 
 #include <libxml/tree.h>
 
-/// What the string files and the encrypted store share of libxml2: owned
-/// documents, and texts as `std::string`.
+/// What the string files and the encrypted store share of libxml2: owned documents, and texts as `std::string`.
 namespace Tavlo::xml {
 
 struct DocumentDeleter {

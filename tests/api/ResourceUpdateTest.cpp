@@ -185,8 +185,10 @@ TEST_F(ResourceUpdate, ADamagedPackageOrCacheFailsTheCycle) {
     EXPECT_EQ(verify(), (Lines{"copy 0/2", "copied 1/2", "failed"}));
     EXPECT_EQ(cached("res.json"), "(none)");
 
+    package.write("hd/flash/win/b.png", "packaged b");
     writable().write("res.json", "{");
     EXPECT_EQ(verify(), Lines{"failed"});
+    EXPECT_EQ(verify().back(), "done") << "a damaged cache must not lock the player out for good";
 }
 
 TEST_F(ResourceUpdate, ANewCycleSilencesTheOneUnderWay) {

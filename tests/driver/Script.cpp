@@ -43,6 +43,7 @@ void runCommand(Driver& driver, const std::string& command, const std::string& r
 void runScript(Driver& driver, std::istream& script, std::ostream& output) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        line.erase(line.find_last_not_of(" \t\r") + 1);
         std::string command, rest;
         std::istringstream words(line);
         std::getline(words >> command >> std::ws, rest);

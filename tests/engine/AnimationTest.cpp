@@ -254,7 +254,7 @@ TEST_F(AnimationTest, ADamagedFileIsRefusedWithItsReason) {
         {R"({"position": [1]})", "two numbers"},
         {R"({"tint": "#12345g"})", "a colour"},
         {R"({"repeat": 0})", "above 0"},
-        {R"({"x": 1e999})", "too large"},
+        {R"({"x": 1e999})", "a smaller number"},
         {"7", "an object"},
         {"{", "syntax"},
     };

@@ -48,8 +48,12 @@ TEST_F(CoreTest, AFailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(CoreTest, UserDefaultsOutliveADamagedFile) {
-    writable().write("user_defaults.json", "[1, 2");
-    EXPECT_EQ(UserDefaults::getString("key", "none"), "none");
+    std::string bottomless;
+    for (int level = 0; level < 100'000; ++level) bottomless += R"({"key":)";
+    for (const std::string& damaged : {std::string(R"({"key": 1e999})"), bottomless, std::string("[1, 2")}) {
+        writable().write("user_defaults.json", damaged);
+        EXPECT_EQ(UserDefaults::getString("key", "none"), "none");
+    }
     EXPECT_TRUE(UserDefaults::setString("key", "\"樽\"\n"));
     EXPECT_TRUE(UserDefaults::setString("other", ""));
     EXPECT_EQ(UserDefaults::getString("key"), "\"樽\"\n");

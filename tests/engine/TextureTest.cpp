@@ -60,15 +60,6 @@ TEST_F(TextureTest, DamageBehindASoundHeaderIsReportedOnceWhenThePictureIsFirstS
     EXPECT_EQ(takeProblems().size(), 1u);
 }
 
-TEST_F(TextureTest, AlphaIsReadFromTheTopLeftAndClampedToThePicture) {
-    Image picture({4, 2});
-    picture.at(3, 0) = {0, 0, 0, 77};
-    const Texture* texture = cache().load(saved("a.png", picture));
-    EXPECT_EQ(texture->alphaAt(3, 0), 77);
-    EXPECT_EQ(texture->alphaAt(3, 1), 0);
-    EXPECT_EQ(texture->alphaAt(4, -1), 77);
-}
-
 TEST_F(TextureTest, PurgingSparesWhatIsShownAndRemovingLeavesItsSpritesWorking) {
     const std::string shown = saved("shown.png", Image({20, 20}, Red));
     const std::string idle = saved("idle.png", Image({20, 20}, Green));

@@ -1,5 +1,6 @@
 #include "engine/net/WebSocket.h"
 
+#include "tests/engine/TlsProxy.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackWebSocketServer.h"
@@ -96,6 +97,27 @@ TEST_F(WebSocketTest, AFailureToOpenIsAnErrorAndThenTheClose) {
         connect(url);
         EXPECT_EQ(nextEvents(), (Texts{errorEvent(error), "close"})) << url;
     }
+}
+
+TEST_F(WebSocketTest, SpeaksTlsOnlyToTheHostThatATrustedCertificateNames) {
+    const TlsProxy proxy(server.port());
+    const std::string port = std::to_string(proxy.port());
+    const Texts refusal{errorEvent(WebSocketError::HandshakeFailed), "close"};
+    connect("wss://localhost:" + port);
+    EXPECT_EQ(nextEvents(), refusal);
+    proxy.beTrusted();
+    connect("wss://127.0.0.1:" + port);
+    EXPECT_EQ(nextEvents(), refusal);
+
+    connect("wss://localhost:" + port);
+    socket->send("ahoy");
+    EXPECT_EQ(nextEvents(), Texts{"open"});
+    server.send("aye");
+    EXPECT_EQ(nextEvents(), Texts{"aye"});
+    socket->close();
+    EXPECT_EQ(nextEvents(), Texts{"close"});
+    EXPECT_EQ(server.received(), Texts{"ahoy"});
+    socket.reset(); // the proxy waits for its client to go
 }
 
 TEST_F(WebSocketTest, ABadFrameIsAnError) {

@@ -19,6 +19,7 @@ public:
 
         void write(std::string_view bytes) const;
         void hangUp() const;
+        int socket() const { return m_socket; }
 
     private:
         bool receiveMore();

@@ -16,6 +16,7 @@ public:
 
     explicit LoopbackWebSocketServer(Handler handler = {}) : m_handler(std::move(handler)) {}
 
+    int port() const { return m_listener.port(); }
     std::string url(const std::string& path = "/") const;
 
     /// These do nothing while no client is connected.

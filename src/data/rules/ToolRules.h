@@ -2,8 +2,7 @@
 
 #include "data/rules/Saturate.h"
 
-/// What a tool sells for and what the smith asks and promises, as plain
-/// arithmetic shared by the game and its server.
+/// What a tool sells for and what the smith asks and promises, as plain arithmetic shared by the game and its server.
 namespace rules {
 
 constexpr int UseToolCategory = 1; ///< a one-battle consumable; every higher category is an equip tool
@@ -24,8 +23,7 @@ constexpr int smithCost(int kp, bool growsWithLevel, int baseLevel) {
     return growsWithLevel ? saturate(std::int64_t{kp} * baseLevel) : kp;
 }
 
-/// The chance of success in percent, which for some recipes drops by one with
-/// every level above the first.
+/// The chance of success in percent, which for some recipes drops by one with every level above the first.
 constexpr int smithSuccess(int percent, bool dropsWithLevel, int baseLevel) {
     return dropsWithLevel ? saturate(std::int64_t{percent} - baseLevel + LowestToolLevel) : percent;
 }

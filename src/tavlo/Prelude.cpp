@@ -1,1 +1,0 @@
-#include "tavlo/Prelude.h"
