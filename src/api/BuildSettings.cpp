@@ -4,7 +4,7 @@ BuildSettings& BuildSettings::current() {
     static BuildSettings settings{
         .apiUrl = ZORUMA_API_URL,
         .resourceUrl = ZORUMA_RESOURCE_URL,
-        .battleUrl = ZORUMA_BATTLE_URL,
+        .onlineBattleServerURL = ZORUMA_BATTLE_URL,
         .publisherUrl = ZORUMA_PUBLISHER_URL,
         .developerUrl = ZORUMA_DEVELOPER_URL,
         .inquiryAddress = ZORUMA_INQUIRY_ADDRESS,
@@ -19,6 +19,6 @@ bool BuildSettings::useServer(std::string_view url) {
     const std::string base(url);
     apiUrl = base + "/api/";
     resourceUrl = base + "/res/";
-    battleUrl = "ws" + base.substr(std::string_view("http").size()) + "/battle"; // https becomes wss
+    onlineBattleServerURL = "ws" + base.substr(std::string_view("http").size()) + "/battle"; // https becomes wss
     return true;
 }

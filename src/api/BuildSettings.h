@@ -6,9 +6,9 @@
 /// The addresses that the game is built with. Their values come from the CMake settings of the same names
 /// (cmake/BuildSettings.cmake); the app around the library may replace them before it launches the game.
 struct BuildSettings {
-    std::string apiUrl;      ///< the game server; an operation's name is appended to it
-    std::string resourceUrl; ///< the resource server; a file's path is appended to it
-    std::string battleUrl;   ///< the WebSocket of the online battle server
+    std::string apiUrl;                ///< the game server; an operation's name is appended to it
+    std::string resourceUrl;           ///< the resource server; a file's path is appended to it
+    std::string onlineBattleServerURL; ///< the WebSocket of the online battle server
     std::string publisherUrl;
     std::string developerUrl;
     std::string inquiryAddress; ///< where an inquiry mail goes when the server names no other address

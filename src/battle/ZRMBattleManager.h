@@ -51,7 +51,7 @@ public:
     ZRMSKILLRESULT skill(ZRMBattlePlayer* player, ZRMToolData* tool, ZRMSKILLSOCKET socket) override;
     void didChangeSTR(ZRMBattlePlayer* player, int delta, ZRMCHANGESTRTYPE type) override;
 
-    // The end. The caller shows the loading overlay.
+    // The end, which is reported without the loading overlay.
 
     virtual void endBattleNormal(ZRMBattleManagerAPIDelegate* listener);
     void endBattleBoss(ZRMBattleManagerAPIDelegate* listener);
@@ -143,7 +143,6 @@ private:
     // ZRMBattleManagerTurns.cpp
     void gameCountDown();
     void changeTurnStab();
-
     ZRMSTABBOUNS collect(const ZRMBattleHoleData* hole, ZRMBattlePlayer* player);
 
     // ZRMBattleManagerSkills.cpp

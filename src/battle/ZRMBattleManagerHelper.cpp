@@ -21,7 +21,7 @@ BattleContext& context() {
 } // namespace
 
 ZRMBattleManager* ZRMBattleManagerHelper::getManager() {
-    if (getBattleType() == ZRMBATTLETYPE::Online) return ZRMBattleOnlineManager::sharedManager();
+    if (isOnlineBattle()) return ZRMBattleOnlineManager::sharedManager();
     return ZRMBattleManager::sharedManager();
 }
 

@@ -31,3 +31,16 @@ public:
     static int getToolLevelBossBattleGet();
     static void setToolLevelBossBattleGet(int level);
 };
+
+inline bool isBossBattle() {
+    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss;
+}
+
+inline bool isOnlineBattle() {
+    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
+}
+
+/// The boss's turns have run out, and no continue has given them back.
+inline bool isLostToBoss() {
+    return isBossBattle() && ZRMBattleManagerHelper::getBossBattleResultType() == ZRMBOSSBATTLERESULTTYPE::Lost;
+}

@@ -97,5 +97,6 @@ void ZRMBattleManager::addPlayer(ZRMBattlePlayer* player) {
 }
 
 void ZRMBattleManager::numberTurnOrder() {
-    for (int order = 0; ZRMBattlePlayer * player : m_players) player->turnOrder = order++;
+    int order = 0;
+    for (ZRMBattlePlayer* player : m_players) player->turnOrder = order++;
 }

@@ -5,14 +5,6 @@
 #include "battle/rules/Stab.h"
 #include "engine/scene/Scheduler.h"
 
-namespace {
-
-bool isBossBattle() {
-    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss;
-}
-
-} // namespace
-
 void ZRMBattleManager::gameStartWithCount(int count) {
     m_countDown = std::max(count, 0);
     Scheduler::schedule(this, &ZRMBattleManager::gameCountDown, Timing::every(1));
@@ -122,9 +114,7 @@ void ZRMBattleManager::markHit(const ZRMBattlePlayer* player) {
 }
 
 void ZRMBattleManager::pass(ZRMBattlePlayer* player) {
-    const bool isLost =
-        isBossBattle() && ZRMBattleManagerHelper::getBossBattleResultType() == ZRMBOSSBATTLERESULTTYPE::Lost;
-    if (!isLost && isTurnOf(player)) changeTurn(false);
+    if (!isLostToBoss() && isTurnOf(player)) changeTurn(false);
 }
 
 void ZRMBattleManager::didChangeSTR(ZRMBattlePlayer* player, int delta, ZRMCHANGESTRTYPE type) {

@@ -93,7 +93,7 @@ bool ZRMMenuScene::leaveFor(ZRMMenuType type) {
 
     menu()->setNowMenuType(type);
     changeMainLayerStart();
-    if (left == ZRMMenuTypeMap && ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online) {
+    if (left == ZRMMenuTypeMap && isOnlineBattle()) {
         ZRMBattleOnlineManager::sharedManager()->stopOnline();
     }
     return true;

@@ -126,7 +126,7 @@ TEST(ServerAddresses, FollowFromOneUrl) {
     EXPECT_FALSE(settings.useServer("http://"));
     EXPECT_EQ(settings.apiUrl, "https://pirates.example:8443/api/");
     EXPECT_EQ(settings.resourceUrl, "https://pirates.example:8443/res/");
-    EXPECT_EQ(settings.battleUrl, "wss://pirates.example:8443/battle");
+    EXPECT_EQ(settings.onlineBattleServerURL, "wss://pirates.example:8443/battle");
 }
 
 } // namespace

@@ -30,7 +30,7 @@ class OnlineClient : public BattleTest {
 protected:
     OnlineClient() {
         ZRMBattleManagerHelper::setBattleType(ZRMBATTLETYPE::Online);
-        BuildSettings::current().battleUrl = peer.url();
+        BuildSettings::current().onlineBattleServerURL = peer.url();
     }
 
     void start() {
@@ -226,7 +226,7 @@ TEST_F(OnlineClient, TellsWhyTheConnectionEnded) {
     step(2);
     EXPECT_THAT(log.take(), ElementsAre("closed 0"));
 
-    BuildSettings::current().battleUrl = "nowhere";
+    BuildSettings::current().onlineBattleServerURL = "nowhere";
     start();
     wait(31);
     EXPECT_THAT(log.take(), ElementsAre("error 1", "closed 1")) << "and the watch has ended with the attempt";
@@ -235,7 +235,7 @@ TEST_F(OnlineClient, TellsWhyTheConnectionEnded) {
 TEST_F(OnlineClient, GivesUpOnASocketThatNeverOpens) {
     std::atomic<bool> isDone = false;
     const LoopbackListener mute([&](LoopbackListener::Connection&) { isDone.wait(false); });
-    BuildSettings::current().battleUrl = fmt::format("ws://127.0.0.1:{}/", mute.port());
+    BuildSettings::current().onlineBattleServerURL = fmt::format("ws://127.0.0.1:{}/", mute.port());
     online().startOnline(ZRMStageOnlineManager::sharedManager()->getStage(OnlineStage), &log);
     step();
 

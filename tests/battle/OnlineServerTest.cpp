@@ -33,8 +33,8 @@ public:
     Peer(int userId, std::string key) : id(userId), loginKey(std::move(key)) {}
 
     void connect(const std::string& battleKey) {
-        socket =
-            std::make_unique<WebSocket>(BuildSettings::current().battleUrl, static_cast<WebSocketListener&>(*this));
+        socket = std::make_unique<WebSocket>(BuildSettings::current().onlineBattleServerURL,
+                                             static_cast<WebSocketListener&>(*this));
         socket->send("reg" + loginKey + battleKey);
     }
     std::vector<std::string> take() { return std::exchange(heard, {}); }

@@ -64,7 +64,7 @@ TEST_F(Turns, OnlyARowOfOnesOwnKnivesGivesTheBonus) {
 TEST_F(Turns, AContinueKeepsThePotAndHidesThePirateAgain) {
     begin();
     hole(0).putKP(15);
-    hole(1).putTool(12, 3);
+    for (int index = 1; index < PirateHole; ++index) hole(index).putTool(12, 3);
     self().str = 5;
     for (const int index : {0, 1, PirateHole}) battle().stab(index, &player(3), false, false, false);
     EXPECT_EQ(battle().getPlayerNoHit(), 3);
@@ -77,6 +77,7 @@ TEST_F(Turns, AContinueKeepsThePotAndHidesThePirateAgain) {
     EXPECT_THAT(knivesOf(3), ElementsAre(0, 1));
     EXPECT_EQ(battle().getKP(), 35);
     EXPECT_EQ(battle().getTools().size(), 1u);
+    EXPECT_EQ(battle().getHoleHit()->holeToolId, 0) << "the barrel would show a tool that nobody gets";
     EXPECT_EQ(self().stab(battle().getHoleHit()->holeIndex), ZRMSTABRESULT::Hit);
 }
 

@@ -1,4 +1,5 @@
 #include "battle/ZRMBattlePlayerUtils.h"
+#include "battle_ui/hud/ZRMBattleMeterLayer.h"
 #include "battle_ui/hud/ZRMBattleToolLayer.h"
 #include "tests/support/BattleJourney.h"
 #include "tools/widgets/ZRMToolCellLayer.h"
@@ -62,6 +63,19 @@ TEST_F(BattleTools, ToolsThatWorkOnTheBarrel) {
     stabAndAwaitTurn();
     EXPECT_FALSE(find<ZRMBattleToolLayer>()->cell(OneTime));
     watchTool(Fourth, CommonEffect, "daggers");
+}
+
+TEST_F(BattleTools, AContinueTakesAwayTheHintAtThePiratesOldPlace) {
+    startWith({LookoutCat}, FirstStage);
+    useTool(First);
+    loseBattle();
+    const auto hint = [] { return find<ZRMBattleMeterLayer>()->childByTag(ZRMBattleMeterLayer::Band); };
+    EXPECT_TRUE(hint());
+
+    tap("zrm_r_battle_continue_btn_yes");
+    until(isMyTurn, "the battle to go on");
+    wait(0.5f);
+    EXPECT_FALSE(hint());
 }
 
 TEST_F(BattleTools, ToolsThatWorkOnThePlayers) {

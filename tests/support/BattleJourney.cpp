@@ -7,9 +7,7 @@
 namespace {
 
 bool isDecided() {
-    return ZRMBattleManagerHelper::getManager()->isHit() ||
-           (ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss &&
-            ZRMBattleManagerHelper::getBossBattleResultType() == ZRMBOSSBATTLERESULTTYPE::Lost);
+    return ZRMBattleManagerHelper::getManager()->isHit() || isLostToBoss();
 }
 
 /// For a hole that is too far from the window to have a button.

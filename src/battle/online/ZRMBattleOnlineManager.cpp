@@ -111,7 +111,7 @@ bool ZRMBattleOnlineManager::didRegistPlayer(const Json& root) {
     if (!m_wantsSeat) return true;
 
     m_closedByClient = false;
-    m_socket = std::make_unique<WebSocket>(BuildSettings::current().battleUrl, *this);
+    m_socket = std::make_unique<WebSocket>(BuildSettings::current().onlineBattleServerURL, *this);
     Scheduler::schedule(this, &ZRMBattleOnlineManager::checkSockOpened, Timing::onceAfter(SecondsToOpen));
     return true;
 }

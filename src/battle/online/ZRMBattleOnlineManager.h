@@ -60,8 +60,6 @@ public:
     void onError(WebSocket* socket, WebSocketError error) override;
 
 private:
-    static constexpr float WholeBarrel = 100;
-
     void apiDidFinish(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root, ZRMAPIResultType result) override;
     /// Each gives false for an answer that lacks what it is for.
     bool didRegistPlayer(const Json& root);
@@ -98,7 +96,7 @@ private:
 
     int m_selfRateBeforeBattle = 0;
     int m_hitAreaPos = 0;
-    float m_hitAreaRange = WholeBarrel; ///< in percent
+    float m_hitAreaRange = rules::WholeBarrel; ///< in percent
     ZRMBattleOnlineManagerDelegate* m_onlineDelegate = nullptr;
     ZRMBattleManagerAPIDelegate* m_endListener = nullptr;
     std::unique_ptr<WebSocket> m_socket;

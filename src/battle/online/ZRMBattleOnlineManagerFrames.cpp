@@ -90,7 +90,7 @@ void ZRMBattleOnlineManager::recvHoleDataOnline(const frames::Barrel& frame) {
 }
 
 void ZRMBattleOnlineManager::recvTurnDataOnline(const frames::TurnOrder& frame) {
-    m_hitAreaRange = WholeBarrel;
+    m_hitAreaRange = rules::WholeBarrel;
     for (std::size_t place = 0; place < m_players.size(); ++place)
         for (std::size_t later = place + 1; later < m_players.size(); ++later)
             if (m_players[later]->userId == frame.userIds[place]) std::swap(m_players[place], m_players[later]);
@@ -185,7 +185,7 @@ void ZRMBattleOnlineManager::applySkillOutcome(ZRMBattlePlayer* user, const rule
 /// A hint never widens, but one as wide as the barrel takes it away.
 void ZRMBattleOnlineManager::narrowHitArea(int position, float range) {
     if (range < m_hitAreaRange) m_hitAreaPos = position;
-    if (range < m_hitAreaRange || range >= WholeBarrel) m_hitAreaRange = range;
+    if (range < m_hitAreaRange || range >= rules::WholeBarrel) m_hitAreaRange = range;
 }
 
 // The end

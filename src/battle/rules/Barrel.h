@@ -67,7 +67,7 @@ inline void hideTools(const Holes& holes, const BarrelRecipe& recipe, float perc
     }
 }
 
-/// Hides the pirate, the KP and the tools in at least one plain hole.
+/// Hides the pirate, the KP and the tools. The holes are plain, and there is at least one.
 inline void fillBarrel(const Holes& holes, const BarrelRecipe& recipe, const Chance& chance) {
     chance.anyOf(holes)->holeType = ZRMHoleType::Pirate;
     hideKP(holes, recipe.kpval, recipe.kpratio * 100, chance);
@@ -90,11 +90,11 @@ inline Holes pullKnives(const Holes& holes, float percent, const Chance& chance)
     return pulled;
 }
 
-/// The pirate moves into any open hole, which may be his old one.
+/// The pirate moves into any open hole, which may be his old one. What that hole hid is lost.
 inline void hidePirateAgain(const Holes& holes, const Chance& chance) {
     for (Hole* hole : holes)
-        if (hole->hidesPirate()) *hole = {.holeIndex = hole->holeIndex};
-    if (const Holes open = openHoles(holes); !open.empty()) chance.anyOf(open)->holeType = ZRMHoleType::Pirate;
+        if (hole->hidesPirate()) hole->reset(ZRMHoleType::Plain);
+    if (const Holes open = openHoles(holes); !open.empty()) chance.anyOf(open)->reset(ZRMHoleType::Pirate);
 }
 
 /// The row of a hole of the barrel; the last row may be short.

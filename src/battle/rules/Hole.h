@@ -7,6 +7,8 @@
 namespace rules {
 
 constexpr int HolesPerRow = 5;
+/// The width of a hit-search hint is in percent of the barrel, and one of this width is none.
+constexpr float WholeBarrel = 100;
 
 /// One hole of the barrel: what it hides, and whose knife is in it.
 struct Hole {
@@ -20,6 +22,8 @@ struct Hole {
 
     bool hidesPirate() const { return holeType == ZRMHoleType::Pirate; }
 
+    /// Open, and without KP or a tool.
+    void reset(ZRMHoleType type) { *this = {.holeIndex = holeIndex, .holeType = type}; }
     void putKP(int kp) {
         holeType = ZRMHoleType::KP;
         holeKP = kp;

@@ -4,6 +4,9 @@
 
 namespace rules {
 
+/// Its skill is an ordinary pattern, but it strikes with a bolt of lightning.
+constexpr int ZeusTool = 76;
+
 /// What one tool does at one level. The type gives the two values their meaning.
 struct Skill {
     ZRMSkillType type = ZRMSkillType::None;

@@ -52,12 +52,26 @@ inline void seal(Fighter& user, ZRMSealState userState, const Fighters& everyone
     user.sealState = userState;
 }
 
+/// Seals all the others' tools until the user's next turn.
+inline void applySkillSkillAttack(Fighter& user, const Fighters& everyone) {
+    seal(user, ZRMSealState::Sealer, everyone, ZRMSealState::Sealed);
+}
+
+/// Seals the others' cat tools, which no turn change undoes.
+inline void applySkillCatSkillAttackCantUse(Fighter& user, const Fighters& everyone) {
+    seal(user, ZRMSealState::CatSealer, everyone, ZRMSealState::CatSealed);
+}
+
+/// A second one replaces the first: they do not add up.
+inline void applySkillContinuouslyRecoverSTR(Fighter& user, const Skill& skill) {
+    user.turnRecoveryBonus = skill.value1;
+}
+
 /// The seals and the lasting recovery, which are in place by the time the use is announced.
 inline void markPlayers(Fighter& user, const Skill& skill, const Fighters& everyone) {
-    using enum ZRMSealState;
-    if (skill.type == ZRMSkillType::SkillAttack) seal(user, Sealer, everyone, Sealed);
-    if (skill.type == ZRMSkillType::CatSkillAttack) seal(user, CatSealer, everyone, CatSealed);
-    if (skill.type == ZRMSkillType::ContinuouslyRecover) user.turnRecoveryBonus = skill.value1;
+    if (skill.type == ZRMSkillType::SkillAttack) applySkillSkillAttack(user, everyone);
+    if (skill.type == ZRMSkillType::CatSkillAttack) applySkillCatSkillAttackCantUse(user, everyone);
+    if (skill.type == ZRMSkillType::ContinuouslyRecover) applySkillContinuouslyRecoverSTR(user, skill);
 }
 
 /// What the user holds until the turn is over, or until the next one begins.

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int ZeusToolId = 76;
 constexpr DigitAtlas StabsLeftDigits{"zrm_r_tools_effect_14_num.png", {15, 35}, '+'};
 /// Between a balloon's tail and the middle of its hole's button.
 constexpr float BalloonGap = 25;
@@ -106,13 +105,13 @@ void ZRMBattleTaruLayer::showSkill(TVLButtonView* button, const ZRMBattleHoleDat
 
     const bool byMe = stabber == battle->getPlayerSelf();
     if (byMe && !hole.hidesPirate()) showStabsLeft(button, *battle->getPlayerSelf());
-    if (!byMe && ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online) return;
+    if (!byMe && isOnlineBattle()) return;
 
     const ZRMToolData* tool = stabber->getBattleTool(stabber->activeSkillSocket);
     const ZRMSkillType skill = ZRMBattlePlayerUtils::skillOf(tool).type;
     if (skill == ZRMSkillType::Horizontal1) {
         addToolEffectMultiplesHorizontal1(button);
-    } else if (skill != ZRMSkillType::None && tool->toolId == ZeusToolId) {
+    } else if (skill != ZRMSkillType::None && tool->toolId == rules::ZeusTool) {
         addToolEffectZeus();
     }
 }

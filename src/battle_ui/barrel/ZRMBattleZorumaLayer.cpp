@@ -18,9 +18,9 @@ bool ZRMBattleZorumaLayer::init(const ZRMStageData* stage) {
         return true;
     }
 
-    const bool online = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
     addFigure("zrm_r_taru_zoruma.png");
-    addPicture(online ? "zrm_r_battle_online_trophy.png" : "zrm_r_battle_treasure.png", size().centre() + PrizeOffset);
+    addPicture(isOnlineBattle() ? "zrm_r_battle_online_trophy.png" : "zrm_r_battle_treasure.png",
+               size().centre() + PrizeOffset);
     addPicture("zrm_r_taru_zoruma_hand.png", size().centre());
     return true;
 }

@@ -51,8 +51,7 @@ bool PlayerPanel::isSelf() const {
 }
 
 std::string PlayerPanel::backFile(bool active) const {
-    const bool online = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
-    return backOf(isSelf() ? "player" : online ? "rival" : "enemy", m_number, active);
+    return backOf(isSelf() ? "player" : isOnlineBattle() ? "rival" : "enemy", m_number, active);
 }
 
 std::string PlayerPanel::facelessBackFile() const {

@@ -19,7 +19,7 @@ bool ZRMBattleInfoLayer::init() {
     addTo(this, ZRMBattleMeterLayer::create(), Meter, {width() - 10, gauge->frame().top() + 10}, Anchor::BottomRight);
 
     addTo(this, ZRMBattleGetLayer::create(), Counters);
-    if (ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss) {
+    if (isBossBattle()) {
         addTo(this, ZRMBattleBossTurnCountLayer::create(ZRMBattleManagerHelper::getBossTurnCountMax()), BossTurn);
     }
     return true;

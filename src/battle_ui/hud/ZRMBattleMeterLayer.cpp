@@ -4,14 +4,13 @@
 #include "battle/ZRMBattleManagerHelper.h"
 #include "battle/online/ZRMBattleOnlineManager.h"
 #include "battle/rules/Chance.h"
+#include "battle/rules/Frames.h"
 
 namespace {
 
 constexpr float BandSeconds = 0.2f;
 /// The band homes in from this many times its size.
 constexpr float BandZoom = 10;
-/// The server tells the band's lower edge in such parts of the barrel.
-constexpr float OnlineSteps = 10000;
 
 /// 1 for the top row, and 0 for the last.
 float heightOfPiratesRow() {
@@ -42,7 +41,7 @@ void ZRMBattleMeterLayer::setMeter(float ratio) {
 }
 
 void ZRMBattleMeterLayer::setArea(float percent) {
-    if (percent >= WholeBarrel) {
+    if (percent >= rules::WholeBarrel) {
         m_hintArea = percent;
         if (Node* band = childByTag(Band)) band->run(act::sequence({act::fadeOut(BandSeconds), act::removeSelf()}));
         return;
@@ -51,9 +50,8 @@ void ZRMBattleMeterLayer::setArea(float percent) {
     m_hintArea = percent;
     removeChildByTag(Band);
 
-    const float bandHeight = percent / WholeBarrel * usableHeight();
-    const bool online = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
-    const float y = online ? onlineBandCentre(bandHeight) : randomBandCentre(bandHeight);
+    const float bandHeight = percent / rules::WholeBarrel * usableHeight();
+    const float y = isOnlineBattle() ? onlineBandCentre(bandHeight) : randomBandCentre(bandHeight);
     Sprite* band = addTo(this, fileSprite("zrm_r_battle_scroll_skill.png"), Band, {width() / 2, y});
     const float stretch = bandHeight / band->height();
     band->setScaleX(BandZoom);
@@ -69,7 +67,7 @@ void ZRMBattleMeterLayer::setAnimArea(Node* band) {
 
 float ZRMBattleMeterLayer::onlineBandCentre(float bandHeight) const {
     const auto lowerEdge = static_cast<float>(ZRMBattleOnlineManager::sharedManager()->getHitAreaPos());
-    return lowerEdge / OnlineSteps * usableHeight() + bandHeight / 2;
+    return lowerEdge / frames::HitAreaScale * usableHeight() + bandHeight / 2;
 }
 
 float ZRMBattleMeterLayer::randomBandCentre(float bandHeight) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/rules/Hole.h"
 #include "tavlo/TVLView.h"
 
 /// The barrel in miniature, at the right edge of a battle. Its knob shows how far the view is scrolled, and after a
@@ -19,12 +20,10 @@ public:
     static void setAnimArea(Node* band);
 
 private:
-    static constexpr float WholeBarrel = 100;
-
     float usableHeight() const { return height() - 6; }
     float onlineBandCentre(float bandHeight) const;
     /// Anywhere that covers the pirate's row, so that the middle of the band gives nothing away.
     float randomBandCentre(float bandHeight) const;
 
-    float m_hintArea = WholeBarrel;
+    float m_hintArea = rules::WholeBarrel;
 };

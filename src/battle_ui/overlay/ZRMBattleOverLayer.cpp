@@ -4,14 +4,6 @@
 #include "battle_ui/overlay/ZRMBattleToolEffectLayer.h"
 #include "battle_ui/overlay/ZRMBattleTurnEffectLayer.h"
 
-namespace {
-
-bool isBossBattle() {
-    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss;
-}
-
-} // namespace
-
 bool ZRMBattleOverLayer::init() {
     setSize(windowSize());
     addTo(this, ZRMBattleCoundDownLayer::create(), CountDown)->setDelegate(this);

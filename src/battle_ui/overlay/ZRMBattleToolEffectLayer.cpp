@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int BoltOfZeus = 76;
 constexpr const char* GambleStart = "21_start";
 constexpr const char* GambleJudge = "21_judge";
 
@@ -33,7 +32,7 @@ std::optional<UseAnimation> animationOf(ZRMSkillType skill, int toolId, bool onl
 
     // Offline, the barrel plays the bolt and the row's slash where they strike.
     const bool mayBeBolt = (skill >= Vertical1 && skill <= Vertical14) || skill == ContinuouslyRecover;
-    if (online && mayBeBolt && toolId == BoltOfZeus) return UseAnimation{"toolid_76"};
+    if (online && mayBeBolt && toolId == rules::ZeusTool) return UseAnimation{"toolid_76"};
     if (online && skill == Horizontal1) return UseAnimation{"38"};
     if (skill >= Multiples1 && skill <= Multiples7) return UseAnimation{Common, "7"};
 
@@ -63,8 +62,8 @@ bool ZRMBattleToolEffectLayer::init() {
 
 void ZRMBattleToolEffectLayer::showToolEffect(ZRMToolData* tool) {
     if (!tool) return;
-    const bool online = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
-    const std::optional<UseAnimation> use = animationOf(ZRMBattlePlayerUtils::skillOf(tool).type, tool->toolId, online);
+    const std::optional<UseAnimation> use =
+        animationOf(ZRMBattlePlayerUtils::skillOf(tool).type, tool->toolId, isOnlineBattle());
     AnimationNode* effect = use ? playEffect(effectFile(use->name), use->section) : nullptr;
     if (!effect) return;
     effect->setSpeed(use->speed);

@@ -47,7 +47,7 @@ void ZRMBattleTurnEffectLayer::showYourTurn() {
 }
 
 void ZRMBattleTurnEffectLayer::showEnemyTurn() {
-    const char* opponent = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online ? "rival" : "enemy";
+    const char* opponent = isOnlineBattle() ? "rival" : "enemy";
     raiseShade(EnemyShade, fmt::format("zrm_r_battle_over_{}.png", opponent));
     play(EnemyTurn, fmt::format("flash/zrm_f_buttle_{}_turn.sam", opponent), "enemy_turn", centre());
 }

@@ -4,6 +4,7 @@
 #include "app/ui/Animations.h"
 #include "battle/ZRMBattleManager.h"
 #include "battle/ZRMBattleManagerHelper.h"
+#include "battle_ui/barrel/BarrelPictures.h"
 #include "battle_ui/results/BattleSpoils.h"
 #include "engine/core/Files.h"
 
@@ -35,7 +36,7 @@ const Opening& opening() {
 }
 
 std::string toolFile(int toolId) {
-    return TVLStringUtil::fill("flash/zrm_r_tools_s/zrm_r_tool_s_%04d.png", toolId);
+    return barrel::toolIconPicture(toolId, "flash/");
 }
 
 std::string prizeFile() {
@@ -46,7 +47,7 @@ std::string prizeFile() {
 
 /// The server may name something that the game has no picture of.
 void fillSlot(AnimationNode* reveal, const std::string& slot, const std::string& file) {
-    if (Files::exists(file)) reveal->replacePicture(slot, file);
+    if (!file.empty() && Files::exists(file)) reveal->replacePicture(slot, file);
 }
 
 } // namespace

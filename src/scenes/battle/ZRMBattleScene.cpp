@@ -18,7 +18,7 @@ constexpr int CountDownFrom = 4;
 constexpr float UseToolDelay = 0.18f;
 
 /// These may be wanted at any stab, which is no time to read a file.
-constexpr std::array PreloadedAnimations{
+constexpr std::array LoadedAnimations{
     "flash/zrm_f_battle_tool_get.sam",        "flash/zrm_f_battle_hit_back.sam",
     "flash/zrm_f_battle_hit_front.sam",       "flash/zrm_f_tools_effect_38.sam",
     "flash/zrm_f_tools_effect_toolid_74.sam", "flash/zrm_f_tools_effect_toolid_75.sam",
@@ -42,12 +42,12 @@ Scene* ZRMBattleScene::scene(ZRMStageData* stage) {
 
 bool ZRMBattleScene::init(ZRMStageData* stage) {
     m_stage = stage;
-    for (const char* file : PreloadedAnimations) AnimationCache::shared().load(Files::fullPath(file));
+    for (const char* file : LoadedAnimations) AnimationCache::shared().load(Files::fullPath(file));
     setSize(windowSize());
 
     m_engine = &battle();
     m_engine->setDelegate(this);
-    if (isOnline()) {
+    if (isOnlineBattle()) {
         m_onlineClient = ZRMBattleOnlineManager::sharedManager();
         m_onlineClient->setOnlineDelegate(this);
     }
@@ -60,20 +60,20 @@ ZRMBattleScene::~ZRMBattleScene() {
     detachFromOnlineClient();
     if (m_engine) m_engine->cancelDelegate(this);
     TextureCache::shared().removeUnused();
-    for (const char* file : PreloadedAnimations) AnimationCache::shared().unload(Files::fullPath(file));
+    for (const char* file : LoadedAnimations) AnimationCache::shared().unload(Files::fullPath(file));
 }
 
 void ZRMBattleScene::addLayers() {
     add(ZRMBattleBaseLayer::create(m_stage), BarrelTag)->setDelegate(this);
     add(ZRMBattleInfoLayer::create(), InfoTag)->setDelegate(this);
     didScrollTaru(barrel()->getScrollView());
-    if (!isOnline()) add(localizedButton("zrm_r_battle_exit"), ExitTag, {8, height() - 136}, Anchor::Left);
+    if (!isOnlineBattle()) add(localizedButton("zrm_r_battle_exit"), ExitTag, {8, height() - 136}, Anchor::Left);
     disableBattleExitButton();
     add(ZRMBattleOverLayer::create(), OverlayTag)->setDelegate(this);
 }
 
 void ZRMBattleScene::start() {
-    if (isOnline() || isBossBattle() || !isHelpDue(ZRMHelpPlayType::Battle)) {
+    if (isOnlineBattle() || isBossBattle() || !isHelpDue(ZRMHelpPlayType::Battle)) {
         battle().gameStartWithCount(CountDownFrom);
         return;
     }
@@ -90,14 +90,6 @@ void ZRMBattleScene::onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEve
 
 ZRMBattleManager& ZRMBattleScene::battle() {
     return *ZRMBattleManagerHelper::getManager();
-}
-
-bool ZRMBattleScene::isBossBattle() {
-    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss;
-}
-
-bool ZRMBattleScene::isOnline() {
-    return ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
 }
 
 bool ZRMBattleScene::isSelf(const ZRMBattlePlayer* player) {

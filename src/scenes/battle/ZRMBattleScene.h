@@ -3,6 +3,7 @@
 #include "app/ZRMAlertLayer.h"
 #include "app/ui/ServerCaller.h"
 #include "battle/ZRMBattleManagerDelegate.h"
+#include "battle/ZRMBattleManagerHelper.h"
 #include "battle/online/ZRMBattleOnlineManagerDelegate.h"
 #include "battle_ui/barrel/ZRMBattleBaseLayer.h"
 #include "battle_ui/hud/ZRMBattleInfoLayer.h"
@@ -87,9 +88,8 @@ public:
 
 private:
     static ZRMBattleManager& battle();
-    static bool isBossBattle();
-    static bool isOnline();
     static bool isSelf(const ZRMBattlePlayer* player);
+    bool isEventBattle() const { return ZRMStageData::isEventStage(m_stage); }
 
     ZRMBattleBaseLayer* barrel() const { return child<ZRMBattleBaseLayer>(BarrelTag); }
     ZRMBattleInfoLayer* info() const { return child<ZRMBattleInfoLayer>(InfoTag); }
@@ -128,10 +128,18 @@ private:
     void didEndAPIBattleEndedSuccess();
     void endCallFailed();
 
-    static bool shouldContinueReady() { return !isOnline(); }
-    void sendContinue(ZRMBattleSceneOnBattleContinueMode mode, ServerCaller::Handler onOK);
-    void onBattleContinueReady();
-    void onBattleContinue();
+    static bool shouldContinueReady() { return !isOnlineBattle(); }
+    using ContinueMode = ZRMBattleSceneOnBattleContinueMode;
+    void onBattleContinueReady() { sendContinue(api::onBattleContinue, ContinueMode::Ready); }
+    void onBattleBossContinueReady() { sendContinue(api::onBattleBossContinue, ContinueMode::Ready); }
+    void onBattleEventContinueReady() { sendContinue(api::onBattleEventContinue, ContinueMode::Ready); }
+    void onBattleContinue() { sendContinue(api::onBattleContinue, ContinueMode::CarryOut); }
+    void onBattleBossContinue() { sendContinue(api::onBattleBossContinue, ContinueMode::CarryOut); }
+    void onBattleEventContinue() { sendContinue(api::onBattleEventContinue, ContinueMode::CarryOut); }
+    void sendContinue(const api::Operation& operation, ContinueMode mode);
+    /// The three families answer alike.
+    void onBattleContinueReadyComp();
+    void onBattleContinueComp();
     void gameContinue();
 
     /// For the scene's own calls: whatever goes wrong gets the scene's alert.

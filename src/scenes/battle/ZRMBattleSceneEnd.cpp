@@ -8,8 +8,6 @@
 
 namespace {
 
-using ContinueMode = ZRMBattleSceneOnBattleContinueMode;
-
 void playWin() {
     ZRMSoundUtils::getInstance()->playEffect_BattleWin();
 }
@@ -24,11 +22,11 @@ void ZRMBattleScene::didEndFlyAnimation() {
     if (isBossBattle()) {
         const ZRMBOSSBATTLERESULTTYPE result = ZRMBattleManagerHelper::getBossBattleResultType();
         if (result == ZRMBOSSBATTLERESULTTYPE::Won) battleWin();
-        if (result == ZRMBOSSBATTLERESULTTYPE::Lost) onBattleContinueReady();
+        if (result == ZRMBOSSBATTLERESULTTYPE::Lost) onBattleBossContinueReady();
     } else if (isSelf(battle().getPlayerHit())) {
         battleWin();
     } else if (shouldContinueReady()) {
-        onBattleContinueReady();
+        isEventBattle() ? onBattleEventContinueReady() : onBattleContinueReady();
     } else {
         battleLose();
     }
@@ -40,7 +38,9 @@ void ZRMBattleScene::onEventBattleOver(ZRMBattleOverLayer*, ZRMBattleOverEventTy
         if (std::exchange(m_endEventSeen, true)) return leaveForHub();
         if (!m_endApiFailed) ZRMAPI::sharedInstance()->showLoading();
         break;
-    case ZRMBattleOverEventType::Continue: return onBattleContinue();
+    case ZRMBattleOverEventType::Continue:
+        if (isBossBattle()) return onBattleBossContinue();
+        return isEventBattle() ? onBattleEventContinue() : onBattleContinue();
     case ZRMBattleOverEventType::GiveUp: // the overlay has put up the banner
         playLose();
         return reportEnd();
@@ -49,21 +49,20 @@ void ZRMBattleScene::onEventBattleOver(ZRMBattleOverLayer*, ZRMBattleOverEventTy
 
 // The continue
 
-void ZRMBattleScene::sendContinue(ContinueMode mode, ServerCaller::Handler onOK) {
-    const api::Operation& operation = isBossBattle()                        ? api::onBattleBossContinue
-                                      : ZRMStageData::isEventStage(m_stage) ? api::onBattleEventContinue
-                                                                            : api::onBattleContinue;
+void ZRMBattleScene::sendContinue(const api::Operation& operation, ContinueMode mode) {
     const api::Form form{{"mode", static_cast<int>(mode)}, {"battlekey", battle().getBattleKey()}};
-    m_server.send(operation, form, std::move(onOK), ownAlerts());
+    const auto onOK = [this, mode](const Json&) {
+        mode == ContinueMode::Ready ? onBattleContinueReadyComp() : onBattleContinueComp();
+    };
+    m_server.send(operation, form, onOK, ownAlerts());
 }
 
-void ZRMBattleScene::onBattleContinueReady() {
-    sendContinue(ContinueMode::Ready, [this](const Json&) { overlay()->showContinue(); });
+void ZRMBattleScene::onBattleContinueReadyComp() {
+    overlay()->showContinue();
 }
 
-void ZRMBattleScene::onBattleContinue() {
-    sendContinue(ContinueMode::CarryOut,
-                 [this](const Json&) { m_server.reloadStatus([this] { gameContinue(); }, ownAlerts()); });
+void ZRMBattleScene::onBattleContinueComp() {
+    m_server.reloadStatus([this] { gameContinue(); }, ownAlerts()); // for the knife that has been paid
 }
 
 void ZRMBattleScene::gameContinue() {
@@ -89,7 +88,7 @@ void ZRMBattleScene::battleLose() {
 
 void ZRMBattleScene::reportEnd() {
     if (isBossBattle()) return battle().endBattleBoss(this);
-    if (ZRMStageData::isEventStage(m_stage)) return battle().endBattleEvent(this);
+    if (isEventBattle()) return battle().endBattleEvent(this);
     battle().endBattleNormal(this);
 }
 

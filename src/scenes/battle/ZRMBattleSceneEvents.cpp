@@ -61,8 +61,7 @@ void ZRMBattleScene::didChangeTurn(ZRMBattlePlayer* previous, ZRMBattlePlayer* n
 }
 
 void ZRMBattleScene::spendBossTurn() {
-    const bool isAttacking = ZRMBattleManagerHelper::getBossBattleResultType() == ZRMBOSSBATTLERESULTTYPE::Lost;
-    if (ZRMBattleManagerHelper::decrementBossTurn() > 0 || isAttacking) return;
+    if (ZRMBattleManagerHelper::decrementBossTurn() > 0 || isLostToBoss()) return;
 
     freeze();
     ZRMBattleManagerHelper::setBossBattleResult(ZRMBOSSBATTLERESULTTYPE::Lost);
@@ -86,7 +85,11 @@ void ZRMBattleScene::didChangeSTR(ZRMBattlePlayer* player, int delta, ZRMCHANGES
 void ZRMBattleScene::didRefreshForContinue() {
     barrel()->updateViewKnife();
     barrel()->resetZoruma();
-    if (isBossBattle()) info()->setBossTurn(ZRMBattleManagerHelper::getBossTurnCountMax());
+    if (isBossBattle()) {
+        info()->setBossTurn(ZRMBattleManagerHelper::getBossTurnCountMax());
+    } else {
+        info()->showHitHoleArea(rules::WholeBarrel); // the pirate has moved, so a hint would lead astray
+    }
 }
 
 // Stabs
@@ -108,7 +111,7 @@ void ZRMBattleScene::pirateFound(bool byMe) {
     freeze();
     if (byMe) after(StabSoundDelay, playStabHit);
     if (byMe && isBossBattle()) ZRMBattleManagerHelper::setBossBattleResult(ZRMBOSSBATTLERESULTTYPE::Won);
-    if (byMe || isOnline()) ZRMMenuManager::sharedManager()->setShowBattleResult(true);
+    if (byMe || isOnlineBattle()) ZRMMenuManager::sharedManager()->setShowBattleResult(true);
 }
 
 void ZRMBattleScene::showSkillOfStab(const ZRMBattleHoleData& hole) {

@@ -44,7 +44,7 @@ void ZRMMenuScene::onEventBattleResultInfo(ZRMBattleResultInfoLayer* dialog, Res
 }
 
 void ZRMMenuScene::checkResultTreasure() {
-    if (Battle::getBattleType() == ZRMBATTLETYPE::Boss) return showResultToolDetail(takeBossReward());
+    if (isBossBattle()) return showResultToolDetail(takeBossReward());
     if (!spoils::treasure()) return checkResultStageCompBonus();
     heardBy(this, ZRMBattleResultTreasureInfoLayer::create())->open(this, ResultTreasureTag);
 }
