@@ -10,4 +10,5 @@ build_setting(ZORUMA_RESOURCE_URL "http://127.0.0.1:8780/res/" "Base address of 
 build_setting(ZORUMA_BATTLE_URL "ws://127.0.0.1:8780/battle" "Address of the online battle server")
 build_setting(ZORUMA_PUBLISHER_URL "https://publisher.example/" "The publisher's web site, on the credits page")
 build_setting(ZORUMA_DEVELOPER_URL "https://developer.example/" "The developer's web site, on the credits page")
+build_setting(ZORUMA_OPERATOR_PAGE_URL "https://publisher.example/apps" "The page that the operator screen recommends")
 build_setting(ZORUMA_INQUIRY_ADDRESS "support@zoruma.example" "Mail address for the players' inquiries")

@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view JapaneseQuery = "lang=ja";
-constexpr std::string_view EnglishQuery = "lang=en";
-
 /// The file's real path, if it lies inside the folder once every ".." and link
 /// has been followed.
 std::optional<fs::path> fileInside(const fs::path& folder, const fs::path& name) {
@@ -66,7 +63,7 @@ HttpResponse Site::respond(const HttpRequest& request) const {
 
 std::string Site::recommendUrl(const HttpRequest& request, Language language) {
     return fmt::format("http://{}{}?{}", isHostName(request.host) ? request.host : "localhost", RecommendPath,
-                       language == Language::Japanese ? JapaneseQuery : EnglishQuery);
+                       Catalogue::recommendQuery(language));
 }
 
 HttpResponse Site::resource(std::string_view encodedName) const {
@@ -83,8 +80,11 @@ HttpResponse Site::resource(std::string_view encodedName) const {
 }
 
 HttpResponse Site::recommendPage(const HttpRequest& request) const {
-    const Language language = request.query == JapaneseQuery ? Language::Japanese : Language::English;
-    return {HttpStatus::Ok, "text/html; charset=utf-8", m_catalogues.in(language).recommendPage};
+    const bool isJapanese = request.query.starts_with(Catalogue::recommendQuery(Language::Japanese));
+    const Language language = isJapanese ? Language::Japanese : Language::English;
+    const auto& pages = m_catalogues.in(language).recommendPages;
+    const std::string query = pages.contains(request.query) ? request.query : Catalogue::recommendQuery(language);
+    return {HttpStatus::Ok, "text/html; charset=utf-8", pages.at(query)};
 }
 
 } // namespace server

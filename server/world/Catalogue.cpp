@@ -121,21 +121,41 @@ public:
         return record.numbers({"id", "fontsize"}) + record.texts(m_language, {"title", "body"});
     }
 
-    std::string recommendPage() const {
+    std::map<std::string, std::string> recommendPages() const {
         const Record page = m_files.child("texts").child("recommend");
-        const auto html = [&](const Record& record, const char* key) {
-            return escapeHtml(record.text(key).in(m_language));
-        };
-        std::string apps;
-        for (const Record& app : page.list("apps"))
-            apps += fmt::format("<h2>{}</h2>\n<p>{}</p>\n", html(app, "name"), html(app, "description"));
-        return fmt::format("<!DOCTYPE html>\n<html>\n<head><meta "
-                           "charset=\"utf-8\"><title>{0}</title></head>\n"
-                           "<body>\n<h1>{0}</h1>\n<p>{1}</p>\n{2}</body>\n</html>\n",
-                           html(page, "title"), html(page, "introduction"), apps);
+        const std::string listQuery = Catalogue::recommendQuery(m_language);
+
+        std::map<std::string, std::string> pages;
+        std::string list = fmt::format("<p>{}</p>\n", html(page, "introduction"));
+        for (const Record& app : page.list("apps")) {
+            const std::string query = fmt::format("{}&app={}", listQuery, pages.size() + 1);
+            const std::string banner =
+                fmt::format(R"(<img src="/res/hd/{}" alt="{}">)", escapeHtml(app.string("picture")), html(app, "name"));
+            list += fmt::format("<hr>\n<h2>{}</h2>\n{}<p>{}</p>\n{}", html(app, "name"), link(query, banner),
+                                html(app, "description"), link(query, html(page, "more")));
+            pages[query] =
+                document(html(app, "name"), fmt::format("{}\n<p>{}</p>\n<hr>\n{}", banner, html(app, "story"),
+                                                        link(listQuery, html(page, "back"))));
+        }
+        pages[listQuery] = document(html(page, "title"), list);
+        return pages;
     }
 
 private:
+    std::string html(const Record& record, const char* key) const {
+        return escapeHtml(record.text(key).in(m_language));
+    }
+
+    static std::string link(const std::string& query, const std::string& content) {
+        return fmt::format("<p><a href=\"?{}\">{}</a></p>\n", escapeHtml(query), content);
+    }
+
+    static std::string document(const std::string& title, const std::string& body) {
+        return fmt::format("<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>{0}</title></head>\n"
+                           "<body>\n<h1>{0}</h1>\n{1}</body>\n</html>\n",
+                           title, body);
+    }
+
     static Rows skills(const Tool& tool) {
         Rows rows;
         for (const ToolLevel& level : tool.levels) {
@@ -203,7 +223,7 @@ Catalogue::Catalogue(const Record& files, const World& world, Language language)
     answer("getSettlement.api", "body", texts.text("settlement").in(language));
     answer("getSpecifiedCommercialTransactions.api", "body", texts.text("commerce").in(language));
 
-    recommendPage = write.recommendPage();
+    recommendPages = write.recommendPages();
     notices = rowsOf(files.child("notices").list("notices"), [&](const Record& each) { return write.notice(each); });
     presentNotice = write.notice(files.child("notices").child("present"));
     maintenance = texts.child("maintenance").texts(language, {"date", "description"});

@@ -18,11 +18,15 @@ struct Catalogue {
     /// Stands for the address of the recommended-apps page, which depends on the
     /// name the server was reached by.
     static constexpr std::string_view RecommendUrlMark = "{recommend}";
+    /// What asks for that page, the list of all the apps, in a language.
+    static const char* recommendQuery(Language language) {
+        return language == Language::Japanese ? "lang=ja" : "lang=en";
+    }
 
     Catalogue(const Record& files, const World& world, Language language);
 
-    std::map<std::string, std::string> answers; ///< complete and ready to send, by operation
-    std::string recommendPage;                  ///< HTML
+    std::map<std::string, std::string> answers;        ///< complete and ready to send, by operation
+    std::map<std::string, std::string> recommendPages; ///< the HTML of the list and of each app, by query
 
     // Parts of answers that are completed for each call
     Rows notices;

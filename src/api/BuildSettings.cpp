@@ -7,6 +7,7 @@ BuildSettings& BuildSettings::current() {
         .onlineBattleServerURL = ZORUMA_BATTLE_URL,
         .publisherUrl = ZORUMA_PUBLISHER_URL,
         .developerUrl = ZORUMA_DEVELOPER_URL,
+        .operatorPageUrl = ZORUMA_OPERATOR_PAGE_URL,
         .inquiryAddress = ZORUMA_INQUIRY_ADDRESS,
     };
     return settings;

@@ -11,6 +11,7 @@ struct BuildSettings {
     std::string onlineBattleServerURL; ///< the WebSocket of the online battle server
     std::string publisherUrl;
     std::string developerUrl;
+    std::string operatorPageUrl; ///< the web page that the operator screen recommends
     std::string inquiryAddress; ///< where an inquiry mail goes when the server names no other address
 
     static BuildSettings& current();

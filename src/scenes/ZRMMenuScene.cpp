@@ -134,8 +134,8 @@ Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
     case ZRMMenuTypeTreasure: return ZRMTreasureLayer::create();
     case ZRMMenuTypeTreasureCategory: return createTreasureCategoryScreen();
 
-    case ZRMMenuTypeOther: break;
-    case ZRMMenuTypeOperater: break;
+    case ZRMMenuTypeOther: return createOtherScreen();
+    case ZRMMenuTypeOperater: return createOperatorScreen();
 
     case ZRMMenuTypeGacha: break;
 

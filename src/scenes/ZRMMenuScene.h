@@ -26,6 +26,8 @@
 #include "tools/box/ZRMToolsLayerDelegate.h"
 
 // Treasures, the shop and the other menu
+#include "menus/operator/ZRMOperaterLayerDelegate.h"
+#include "menus/other/ZRMOtherLayerDelegate.h"
 #include "shop/ZRMKnifeRecommendLayerForTBox.h"
 #include "shop/ZRMMapChargingItemListLayer.h"
 
@@ -73,6 +75,8 @@ class ZRMMenuScene : public TVLView,
                      public ZRMKnifeRecommendLayerForTBoxDelegate,
 
                      // The other menu
+                     public ZRMOtherLayerDelegate,
+                     public ZRMOperaterLayerDelegate,
 
                      // Help and notices
                      public ZRMHelpPlayLayerDelegate,
@@ -306,7 +310,14 @@ private:
     void onEventChargingItemListLayer(ZRMMapChargingItemListLayer* shop, ZRMMapChargingItemListLayerEvent event,
                                       ZRMMenuType returnType) override;
 
-    // The other menu
+    // The other menu: hub/ZRMMenuSceneOther.cpp
+
+    Node* createOtherScreen();
+    Node* createOperatorScreen();
+    void onEventOtherLayer(ZRMOtherLayer* screen, ZRMOtherLayerEvent event) override;
+    void onEventOperaterLayer(ZRMOperaterLayer* screen, ZRMOperaterLayerEvent event) override;
+    /// The status bar, and the number of presents on the tab bar.
+    void refreshBars();
 
     // Help: hub/ZRMMenuSceneHelp.cpp
 

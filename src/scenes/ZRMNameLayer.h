@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/ui/PopupFrame.h"
-#include "engine/widget/EditBox.h"
+#include "app/ui/TextEntryFrame.h"
 
 class ZRMNameLayer;
 
@@ -16,7 +15,7 @@ protected:
 
 /// The dialog in which the player types a nickname, at the first start and to rename. A blank name is not accepted,
 /// and confirming the name that it was opened with just closes it.
-class ZRMNameLayer : public PopupFrame, public EditBoxDelegate {
+class ZRMNameLayer : public TextEntryFrame {
 public:
     /// The panel is centred on the point or, without one, in the room that the hub's bars leave.
     static ZRMNameLayer* create(Vec2 point = {}) { return make<ZRMNameLayer>(point); }
@@ -24,18 +23,13 @@ public:
 
     void setDelegate(ZRMNameLayerDelegate* listener) { m_delegate = listener; }
     void setText(const std::string& text);
-    std::string getName() const { return m_currentText; }
+    std::string getName() const { return enteredText(); }
 
 private:
-    enum Tag { Back = 100, Info, Input, Caption, OK };
+    enum Tag { Caption = 103, OK };
 
-    static constexpr std::size_t MaxCharacters = 10;
-
-    EditBox* createEditBox();
     void onTap(int tag) override;
-    void editBoxReturn(EditBox* box) override { m_currentText = box->text(); }
 
     ZRMNameLayerDelegate* m_delegate = nullptr;
     std::string m_originalText;
-    std::string m_currentText;
 };

@@ -1,0 +1,413 @@
+#include "api/BuildSettings.h"
+#include "api/ZRMAPI.h"
+#include "app/ui/ListView.h"
+#include "data/ZRMDataRetainer.h"
+#include "data/ZRMPresentManager.h"
+#include "data/ZRMStatusManager.h"
+#include "menus/operator/ZRMOperaterLayer.h"
+#include "menus/other/ZRMOtherLayer.h"
+#include "scenes/ZRMMenuButton.h"
+#include "scenes/ZRMMenuScene.h"
+#include "tavlo/TVLPushNotification.h"
+#include "tests/support/Journey.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+using server::Fault;
+
+namespace {
+
+using Menu = ZRMOtherMenuLayer;
+using Entry = Menu::Entry;
+
+constexpr const char* Receive = "zrm_r_menu_operate_present_revice";
+constexpr const char* ReceiveAll = "zrm_r_menu_operate_present_revice_all";
+constexpr const char* Return = "zrm_r_common_btn_return";
+constexpr const char* Close = "zrm_r_common_btn_close.png";
+constexpr int WelcomePresents = 3;
+
+class OtherJourney : public Journey {
+protected:
+    void start(const std::function<void()>& arrange = {}) {
+        startAtHub(arrange);
+        openTab(ZRMMenuTypeOther);
+    }
+
+    /// Drags the topmost list until the node is inside it.
+    void scrollTo(const Node* node) {
+        const Rect window = find<ListView>()->worldFrame();
+        const Vec2 low{window.x + 4, window.y + 20}, high = low + Vec2{0, window.height - 80};
+        for (int drags = 0; drags < 30 && !window.contains(node->worldFrame().centre()); ++drags) {
+            node->worldFrame().centre().y < window.y ? drag(low, high) : drag(high, low);
+            wait(0.5f);
+        }
+    }
+
+    static Node* button(Entry entry) {
+        return find<Menu>()->child<ListView>(1)->m_pView->childByTag(static_cast<int>(entry));
+    }
+
+    void choose(Entry entry) {
+        scrollTo(button(entry));
+        tap(button(entry));
+        wait(0.6f);
+    }
+
+    /// For the entries that are in no list.
+    void chooseUnlisted(Entry entry) {
+        ZRMMenuButton* unlisted = ZRMMenuButton::create(Menu::getMenuButtonFilenameByMenuType(entry), nullptr);
+        unlisted->setTag(static_cast<int>(entry));
+        find<Menu>()->buttonTouchUpInsideEvent(unlisted);
+        wait(0.6f);
+    }
+
+    void enter(const std::string& text) {
+        tap("EditBox");
+        find<EditBox>()->setText("");
+        type(text);
+        tap("zrm_r_tool_btn_ok");
+        wait(1);
+    }
+
+    /// Waits for that alert, with no overlay in the way, and taps its button.
+    void answerAlert(int alertTag, ZRMAlertButtonType type = ZRMAlertButtonTypeOK) {
+        until("ZRMAlertLayer");
+        wait(0.6f);
+        const Ref<ZRMAlertLayer> alert = find<ZRMAlertLayer>();
+        EXPECT_EQ(alert->getAlertTag(), alertTag);
+        EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
+        if (type == ZRMAlertButtonTypeClose) scrollTo(find<ListView>()->m_pView->children().back().get());
+        tap(ZRMAlertLayer::getButtonName(type));
+        until([&] { return !alert->parent(); }, "the alert to go");
+        wait(0.6f);
+    }
+
+    void tapAndSettle(const std::string& name) {
+        tap(name);
+        wait(1);
+    }
+
+    static std::vector<ZRMPresentCellLayer*> rows() { return findAll<ZRMPresentCellLayer>(); }
+    static int presentCount() { return ZRMPresentManager::sharedManager()->getPresentCount(); }
+    static bool showsTabBar() { return hub()->tabBar()->worldFrame().top() > 0; }
+    static std::string textOf(const Node* node) {
+        std::string text;
+        if (const auto* label = dynamic_cast<const Label*>(node)) text = label->text();
+        if (const auto* digits = dynamic_cast<const AtlasLabel*>(node)) text = digits->text();
+        for (const auto& child : node->children()) text += textOf(child.get());
+        return text;
+    }
+    const std::vector<std::string>& opened() { return game().activity().opener().opened(); }
+};
+
+// Presents
+
+TEST_F(OtherJourney, PresentsAreReceivedOneByOneAndThenAllAtOnce) {
+    start();
+    snap("menu");
+    EXPECT_EQ(textOf(button(Entry::Present)), "3");
+    choose(Entry::Present);
+    snap("presents");
+    ASSERT_EQ(rows().size(), WelcomePresents);
+
+    tapAndSettle(Receive);
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(server().player().presents.size(), 2);
+    EXPECT_EQ(textOf(hub()->tabBar()), "2");
+    expectClientAndServerAgree();
+
+    tapAndSettle(ReceiveAll);
+    snap("presents-empty");
+    EXPECT_TRUE(server().player().presents.empty());
+    EXPECT_FALSE(sees(Receive) || sees(ReceiveAll));
+    EXPECT_EQ(textOf(hub()->tabBar()), "");
+    expectClientAndServerAgree();
+
+    tapAndSettle(Return);
+    snap("menu-back");
+    choose(Entry::Present);
+    EXPECT_FALSE(sees("ZRMOperaterPresentListLayer"));
+}
+
+TEST_F(OtherJourney, AFullToolBoxRefusesThePresentsAndChangesNothing) {
+    start([this] { server().setToolMax(static_cast<int>(server().player().tools.size())); });
+    choose(Entry::Present);
+    const server::PlayerState before = server().player();
+    tapAndSettle(ReceiveAll);
+    snap("presents-box-full");
+    answerAlert(ZRMOperaterPresentListLayer::BoxFullAlert);
+    EXPECT_EQ(rows().size(), WelcomePresents);
+    EXPECT_EQ(server().player(), before);
+}
+
+TEST_F(OtherJourney, AReceiptSurvivesALostAnswerAndAFailedReload) {
+    start();
+    choose(Entry::Present);
+    server().failOnce("onPresentReceive.api", Fault::LostAnswer);
+    server().failOnce("getStatus.api", Fault::Refused);
+    tap(Receive);
+    answerAlert(ServerCaller::ErrorAlert, ZRMAlertButtonTypeRetry);
+    answerAlert(ServerCaller::RefusalAlert, ZRMAlertButtonTypeRetry);
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(server().player().presents.size(), 2);
+    expectClientAndServerAgree();
+
+    server().failOnce("getStatus.api", Fault::Maintenance);
+    tap(Receive);
+    answerAlert(ServerCaller::MaintenanceAlert, ZRMAlertButtonTypeRetry);
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(textOf(hub()->tabBar()), "1");
+}
+
+TEST_F(OtherJourney, ALongListOfPresentsFillsATallWindowFromItsFirstRowToItsLast) {
+    constexpr int Count = 20;
+    options().size = {720, 1600};
+    start([this] {
+        for (int i = WelcomePresents; i < Count; ++i) server().grantPresent({.kp = 100 * i});
+    });
+    choose(Entry::Present);
+    snap("presents-long");
+
+    const Rect window = find<ListView>()->worldFrame();
+    const auto rowAt = [](float y) {
+        for (ZRMPresentCellLayer* row : rows()) {
+            if (row->worldFrame().contains({160, y})) return row->getIndex();
+        }
+        return -1;
+    };
+    drag(window.centre(), window.centre() + Vec2{0, 12});
+    EXPECT_EQ(rowAt(window.top() - 20), 0);
+    for (int i = 0; i < 4; ++i) drag({20, window.y + 10}, {20, window.top() - 10});
+    wait(1);
+    EXPECT_EQ(rowAt(window.y + 20), Count - 1);
+    EXPECT_TRUE(sees("zrm_r_common_scrolling_up.png"));
+    EXPECT_FALSE(sees("zrm_r_common_scrolling_down.png"));
+}
+
+TEST_F(OtherJourney, ARowNamesAToolWithItsLevelOnlyIfItHasOne) {
+    start();
+    const auto textFor = [](int tool) {
+        return textOf(ZRMPresentCellLayer::create(ZRMPresentedTool::create(ZRMToolData::create(tool, 3)), nullptr));
+    };
+    const auto name = [](int tool) { return ZRMToolManager::sharedManager()->getMasterData(tool)->name; };
+    constexpr int Daggers = 1, Bread = 4, Unknown = 9999;
+    EXPECT_EQ(textFor(Daggers), "3" + name(Daggers) + " LV 3");
+    EXPECT_EQ(textFor(Bread), name(Bread));
+    EXPECT_EQ(textFor(Unknown), "");
+}
+
+// The dialogs
+
+TEST_F(OtherJourney, ACampaignCodeFillsTheEmptyPresentBoxAndOpensItsEntry) {
+    start();
+    choose(Entry::Present);
+    tapAndSettle(ReceiveAll);
+    tapAndSettle(Return);
+
+    choose(Entry::Campaign);
+    snap("campaign");
+    enter("   ");
+    EXPECT_EQ(server().callCount("onCampaignCodeInput.api"), 0);
+    enter("WRONG");
+    snap("campaign-refused");
+    answerAlert(Menu::CampaignRefusedAlert);
+    EXPECT_FALSE(sees("ZRMCampaignCodeEnterLayer"));
+
+    choose(Entry::Campaign);
+    server().failOnce("getPresent.api", Fault::NoConnection);
+    enter("  YOHOHO ");
+    answerAlert(ServerCaller::ErrorAlert, ZRMAlertButtonTypeRetry);
+    snap("campaign-accepted");
+    EXPECT_TRUE(sees("コードの入力ありがとう！プレゼントとして、魔法のナイフが5本贈られたよ！是非受け取ってね！"));
+    answerAlert(Menu::CampaignAcceptedAlert);
+    EXPECT_EQ(textOf(hub()->tabBar()), "1");
+
+    const int knives = server().player().knives;
+    choose(Entry::Present);
+    tapAndSettle(Receive);
+    EXPECT_EQ(ZRMStatusManager::sharedManager()->getMagicKnifeCount(), knives + 5);
+
+    tapAndSettle(Return);
+    choose(Entry::Campaign);
+    tap("zrm_r_tool_btn_ok");
+    untilGone("ZRMCampaignCodeEnterLayer");
+}
+
+TEST_F(OtherJourney, AJapaneseNicknameIsKeptAndARefusedOneIsNot) {
+    start();
+    choose(Entry::Rename);
+    snap("rename");
+    enter("海賊アン");
+    EXPECT_EQ(server().player().nickname, "海賊アン");
+    EXPECT_TRUE(sees("海賊アン"));
+
+    server().failOnce("onZorumaNickNameChange.api", Fault::Maintenance);
+    choose(Entry::Rename);
+    enter("Mary");
+    answerAlert(ServerCaller::MaintenanceAlert, ZRMAlertButtonTypeRetry);
+    choose(Entry::Rename);
+    EXPECT_EQ(find<ZRMNameLayer>()->getName(), "海賊アン");
+}
+
+TEST_F(OtherJourney, AnInquiryOpensAMailEvenWhenTheServerRefuses) {
+    start();
+    server().answerOnce("getContactInfo.api",
+                        R"({"status":"OK","toaddress":"a@b.example","subject":"Hi","body":"Yo"})");
+    choose(Entry::Inquiry);
+    server().failOnce("getContactInfo.api", Fault::Refused);
+    choose(Entry::Inquiry);
+    ASSERT_EQ(opened().size(), 2);
+    EXPECT_TRUE(opened()[0].starts_with("mailto:a@b.example") && opened()[0].ends_with("Yo")) << opened()[0];
+    EXPECT_TRUE(opened()[1].starts_with("mailto:" + BuildSettings::current().inquiryAddress)) << opened()[1];
+    EXPECT_FALSE(sees("ZRMAlertLayer"));
+}
+
+TEST_F(OtherJourney, ARefusedKnifeBreakdownShowsTheRefusalAndThenTheCounts) {
+    start([this] { server().setKnives(7); });
+    server().failOnce("getKnifeDetail.api", Fault::Refused);
+    choose(Entry::KnifeDetail);
+    answerAlert(ServerCaller::RefusalAlert, ZRMAlertButtonTypeRetry);
+    snap("knife-breakdown");
+    EXPECT_NE(textOf(find<ZRMAlertLayer>()).find("無料配布分：7本\n購入分：0本"), std::string::npos);
+    answerAlert(Menu::BreakdownAlert);
+}
+
+// Pages and texts
+
+TEST_F(OtherJourney, TheCreditsLeadToTheCompaniesAndEveryTextCanBeReadAfterwards) {
+    start();
+    choose(Entry::Credit);
+    snap("credits");
+    EXPECT_TRUE(sees("Ver  1.3.12"));
+    EXPECT_TRUE(sees("ID : " + ZRMStatusManager::sharedManager()->getInviteCode()));
+    tap("zrm_r_other_credit_orrin.png");
+    tapInDialog("キャンセル");
+    wait(0.5f);
+    tap("zrm_r_other_credit_wd.png");
+    tapInDialog("OK");
+    wait(0.5f);
+    EXPECT_EQ(opened(), std::vector{BuildSettings::current().developerUrl});
+
+    tapAndSettle(Return);
+    EXPECT_EQ(find<Menu>()->position().y, 10);
+    for (const auto& [entry, alert] : {std::pair{Entry::UsePolicy, Menu::UsePolicyAlert},
+                                       {Entry::SettlementAct, Menu::SettlementActAlert},
+                                       {Entry::CommercialTransactionsAct, Menu::CommercialTransactionsActAlert}}) {
+        choose(entry);
+        snap("legal-" + std::to_string(alert));
+        answerAlert(alert, ZRMAlertButtonTypeClose);
+    }
+    snap("menu-end");
+
+    choose(Entry::Glossary);
+    until("ZRMHelpWordsLayer");
+    tap(Close);
+    untilGone("ZRMHelpWordsLayer");
+    choose(Entry::HowTo);
+    until("ZRMHelpPlayLayer");
+}
+
+TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen) {
+    start();
+    choose(Entry::Recommend);
+    EXPECT_FALSE(showsTabBar() || sees(Close));
+    until(Close);
+    snap("web");
+    const Ref<WebView> page = find<WebView>();
+    const std::string list = textOf(page);
+    const auto banners = findAll<Sprite>();
+    const auto banner = std::ranges::find_if(banners, [&](Sprite* each) { return each->parent()->parent() == page; });
+    ASSERT_NE(banner, banners.end());
+    tap(*banner);
+    wait(0.5f);
+    snap("web-app");
+    EXPECT_NE(textOf(page), list);
+    tap(findAll<Label>().back());
+    wait(0.5f);
+    EXPECT_EQ(textOf(page), list);
+
+    tapAndSettle(Close);
+    EXPECT_FALSE(sees("WebView") || sees(Close));
+    EXPECT_TRUE(showsTabBar());
+
+    choose(Entry::Recommend);
+    ASSERT_TRUE(sees("WebView"));
+    hub()->onMKShop();
+    untilGone("WebView");
+}
+
+// What nothing leads to
+
+TEST_F(OtherJourney, TheUnlistedEntriesWork) {
+    start();
+    chooseUnlisted(Entry::PrivacyNotice);
+    answerAlert(Menu::PrivacyNoticeAlert, ZRMAlertButtonTypeClose);
+    chooseUnlisted(Entry::PrivacyPolicy);
+    snap("privacy");
+    answerAlert(Menu::PrivacyPolicyAlert, ZRMAlertButtonTypeClose);
+
+    TVLPushNotification::setPushKey("device-key");
+    chooseUnlisted(Entry::Push);
+    tapAndSettle("zrm_r_btn_on_off");
+    snap("push");
+    EXPECT_EQ(server().player().pushKey, "device-key");
+    tapAndSettle("zrm_r_btn_off_off");
+    EXPECT_EQ(server().player().pushKey, "");
+    tap("zrm_r_tool_btn_ok");
+    untilGone("ZRMAlertLayer");
+}
+
+class OperatorJourney : public OtherJourney {
+protected:
+    void SetUp() override {
+        startAtHub();
+        hub()->onMenuButton(hub()->tabBar(), ZRMMenuTypeOperater);
+        wait(1);
+    }
+};
+
+TEST_F(OperatorJourney, PresentsAreReceivedAndFailedCallsAreNotSentAgain) {
+    snap("operator");
+    tapAndSettle("zrm_r_menu_operate_present");
+    tapAndSettle(ReceiveAll);
+    EXPECT_EQ(textOf(hub()->tabBar()), "");
+    tapAndSettle(Return);
+    tapAndSettle("zrm_r_menu_operate_present");
+    EXPECT_FALSE(sees("ZRMOperaterPresentListLayer"));
+
+    server().forgetCalls();
+    for (const auto& [fault, alert] : {std::pair{Fault::Garbage, ZRMOperaterMenuLayer::ErrorAlert},
+                                       {Fault::Maintenance, ZRMOperaterMenuLayer::MaintenanceAlert},
+                                       {Fault::Refused, ZRMOperaterMenuLayer::RefusalAlert}}) {
+        server().failOnce("getKnifeDetail.api", fault);
+        tap("zrm_r_menu_operate_pc");
+        answerAlert(alert, ZRMAlertButtonTypeRetry);
+    }
+    EXPECT_EQ(server().callCount("getKnifeDetail.api"), 3);
+    tap("zrm_r_menu_operate_pc");
+    answerAlert(ZRMOperaterMenuLayer::BreakdownAlert);
+
+    server().failOnce("getContactInfo.api", Fault::ServerError);
+    tap("zrm_r_menu_operate_inquiry");
+    answerAlert(ServerCaller::ErrorAlert, ZRMAlertButtonTypeRetry);
+    EXPECT_TRUE(opened().empty());
+    tapAndSettle("zrm_r_menu_operate_inquiry");
+    EXPECT_EQ(opened().size(), 1);
+}
+
+TEST_F(OperatorJourney, AMessageFromThePageClosesItButLeavesTheCloseButton) {
+    LoopbackHttpServer site(
+        [](const auto&) { return LoopbackHttpServer::Answer{.body = "<a href='app:hi'>Ahoy</a>"}; });
+    const std::string builtIn = std::exchange(BuildSettings::current().operatorPageUrl, site.url("/"));
+    tapAndSettle("zrm_r_menu_operate_recommend");
+    BuildSettings::current().operatorPageUrl = builtIn;
+
+    tap("Ahoy");
+    until("Message From JS");
+    tapInDialog("OK");
+    EXPECT_FALSE(sees("WebView") || showsTabBar());
+    wait(0.5f);
+    tapAndSettle(Close);
+    EXPECT_TRUE(showsTabBar());
+}
+
+} // namespace
