@@ -1,0 +1,1 @@
+"""The other menu, the present box and the credits."""

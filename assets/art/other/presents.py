@@ -1,0 +1,26 @@
+"""The rows and the buttons of the present box."""
+
+from art.cast.pen import GOLD, at, box, glow, solid, sparkle
+from art.kit import button, button_picture, icon, lettering, plate
+from art.other import emblems
+from studio import group, picture
+
+ROW = (296, 71)
+
+
+def row(name, material, colour, *content):
+    """The game writes across the middle, and puts a tool's picture on the tile at the left."""
+    tile = solid(box(-26, -26, 52, 52, 8), colour, 1.5, glow(0, 0, 30, "#FFF", .85), 1.8)
+    picture(f"zrm_r_menu_operate_present_{name}", *ROW, plate(*ROW, material, 11), at(44.5, 35.5, tile, *content),
+            at(12, 13, emblems.gift(), scale=.5, turn=-18) if content else "")
+
+
+row("mk", "navy", "#B98AF0", icon("magic-knife.svg", 0, 0, 46), sparkle(-14, -12, 5), sparkle(16, 14, 4))
+row("kp", "navy", "#FFB04A", *(icon("coin.svg", x, y, 26) for x, y in ((-10, 9), (10, 9), (0, -8))), sparkle(17, -15, 5))
+row("tool", "navy", "#7FDCE8")
+
+button_picture("zrm_r_menu_operate_present_revice", ("受け取る", "Receive"), 68, 34, "green", size=13)
+# The tab bar covers the lowest 6 points.
+picture("zrm_r_menu_operate_present_revice_all", 130, 42, button(130, 32, ("すべて受け取る", "Receive All"), "red"))
+picture("zrm_r_menu_operate_present_title", 68, 28, group(plate(68, 24), y=2),
+        lettering(("プレゼント", "Presents"), 34, 13.6, 11.5, fit=56, fill=GOLD))
