@@ -129,8 +129,8 @@ public:
         std::string list = fmt::format("<p>{}</p>\n", html(page, "introduction"));
         for (const Record& app : page.list("apps")) {
             const std::string query = fmt::format("{}&app={}", listQuery, pages.size() + 1);
-            const std::string banner =
-                fmt::format(R"(<img src="/res/hd/{}" alt="{}">)", escapeHtml(app.string("picture")), html(app, "name"));
+            const std::string banner = fmt::format(R"(<img src="/res/qvt/hd/{}" alt="{}">)",
+                                                   escapeHtml(app.string("picture")), html(app, "name"));
             list += fmt::format("<hr>\n<h2>{}</h2>\n{}<p>{}</p>\n{}", html(app, "name"), link(query, banner),
                                 html(app, "description"), link(query, html(page, "more")));
             pages[query] =

@@ -311,6 +311,7 @@ TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen
     choose(Entry::Recommend);
     EXPECT_FALSE(showsTabBar() || sees(Close));
     until(Close);
+    wait(0.5f);
     snap("web");
     const Ref<WebView> page = find<WebView>();
     const std::string list = textOf(page);

@@ -82,7 +82,7 @@ private:
     enum LogoTag { PublisherLogo = 3, DeveloperLogo };
 
     void buildList();
-    /// How far `lowerTo` has moved the menu.
+    /// How far `lowerTo` has moved the menu, and so how far what must stay above the tab bar is raised in it.
     float drop() const { return layout::BottomBar.height - position().y; }
     void onTap(int tag) override;
     TapSound tapSound(int /*tag*/) const override { return TapSound::None; }

@@ -34,6 +34,7 @@ void ZRMOtherMenuLayer::onName() {
     ZRMNameLayer* dialog = ZRMNameLayer::create();
     dialog->setDelegate(this);
     dialog->setText(nickname());
+    dialog->setPosition({0, drop()});
     dialog->open(this, NameDialogTag);
 }
 
@@ -56,6 +57,7 @@ void ZRMOtherMenuLayer::changeName(std::string name) {
 void ZRMOtherMenuLayer::onCampaign() {
     ZRMCampaignCodeEnterLayer* dialog = ZRMCampaignCodeEnterLayer::create();
     dialog->setDelegate(this);
+    dialog->setPosition({0, drop()});
     dialog->open(this, CampaignDialogTag);
 }
 
@@ -101,7 +103,9 @@ void ZRMOtherMenuLayer::showCampaignNGAlert() {
 // Push notifications
 
 void ZRMOtherMenuLayer::_showPermitPush() {
-    ZRMAlertLayer::createPushPermission(this)->open(this, AlertTag, PushAlert);
+    ZRMAlertLayer* prompt = ZRMAlertLayer::createPushPermission(this);
+    prompt->setPosition({0, drop() - layout::TopBar.height}); // clear of the screen's title
+    prompt->open(this, AlertTag, PushAlert);
 }
 
 void ZRMOtherMenuLayer::onButtonAlert(ZRMAlertLayer* prompt, int index) {

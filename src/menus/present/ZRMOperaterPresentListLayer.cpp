@@ -118,5 +118,6 @@ void ZRMOperaterPresentListLayer::_showBoxFullAlert() {
         ZRMAlertLayer::create("注意", "道具の数が上限を超えるためプレゼントを受け取ることが出来ません。"
                                       "道具ボックスを拡張するか、道具を売却または強化してください。");
     alert->setAlertTag(BoxFullAlert);
+    alert->setPosition({0, -position().y}); // clear of the return button, which lies above it
     alert->ask(this, BoxFullTag);
 }
