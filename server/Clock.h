@@ -9,12 +9,10 @@
 
 namespace server {
 
-/// The server's time and its timers. It follows the system's clock until it is
-/// set, and from then on moves only when it is set again, so that a stepped run
-/// decides when stamina returns and when a turn times out.
+/// The server's time and its timers. It follows the system's clock until it is set, and from then on moves only when it
+/// is set again, so that a stepped run decides when stamina returns and when a turn times out.
 ///
-/// Any thread may ask and set it; timers run on the thread that calls
-/// `runDueTimers`.
+/// Any thread may ask and set it; timers run on the thread that calls `runDueTimers`.
 class Clock {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -35,8 +33,7 @@ public:
     /// Harmless for 0 and for a timer that has already run.
     void cancel(TimerId id);
     bool hasDueTimer() const;
-    /// Earliest first; timers due at the same moment run in the order in which
-    /// they were made.
+    /// Earliest first; timers due at the same moment run in the order in which they were made.
     void runDueTimers();
 
 private:

@@ -9,9 +9,8 @@ namespace server {
 
 enum class SmithOutcome { Success, Nothing, Down, Broken };
 
-/// The server's own source of chance, apart from the game's, so that neither
-/// disturbs the other's sequence. A seed gives the same throws with every
-/// standard library.
+/// The server's own source of chance, apart from the game's, so that neither disturbs the other's sequence. A seed
+/// gives the same throws with every standard library.
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : m_engine(seed) {}
@@ -25,8 +24,7 @@ public:
     /// One element of a list that is not empty.
     const auto& anyOf(const auto& list) { return list[static_cast<std::size_t>(below(static_cast<int>(list.size())))]; }
 
-    /// One element of a list, each as likely as its `weight`; the weights add up
-    /// to more than 0.
+    /// One element of a list, each as likely as its `weight`; the weights add up to more than 0.
     const auto& weighted(const auto& list, auto weight) {
         int total = 0;
         for (const auto& element : list) total += std::invoke(weight, element);
@@ -35,8 +33,7 @@ public:
         return *chosen;
     }
 
-    /// Outcomes that a test has decided beforehand. Each is used once, in place
-    /// of the throw.
+    /// Outcomes that a test has decided beforehand. Each is used once, in place of the throw.
     struct Loaded {
         std::optional<SmithOutcome> smith;
         std::optional<int> gachaRarity;

@@ -14,9 +14,8 @@ class Json;
 using Fields = std::map<std::string, Json>;
 using Rows = std::vector<Fields>;
 
-/// A JSON value that converts from whatever an answer is made of, so that
-/// answers can be written as literals. A bool becomes 0 or 1, which is how the
-/// game reads its flags.
+/// A JSON value that converts from whatever an answer is made of, so that answers can be written as literals. A bool
+/// becomes 0 or 1, which is how the game reads its flags.
 class Json {
 public:
     template <class Number>

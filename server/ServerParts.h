@@ -13,9 +13,8 @@
 
 namespace server {
 
-/// What a running server is made of, in the order in which it is put together.
-/// The listener comes last: its thread starts when all else is ready, and stops
-/// before anything else goes.
+/// What a running server is made of, in the order in which it is put together. The listener comes last: its thread
+/// starts when all else is ready, and stops before anything else goes.
 struct Server::Parts {
     Parts(const Options& options, const Record& worldFiles);
 
@@ -27,8 +26,7 @@ struct Server::Parts {
     Services services{world, database, clock, dice};
     Lobby lobby{services};
     Site site;
-    /// Answers every HTTP request; a `TestAccess` puts itself between this and
-    /// the site.
+    /// Answers every HTTP request; a `TestAccess` puts itself between this and the site.
     std::function<HttpResponse(const HttpRequest&)> respond = std::bind_front(&Site::respond, &site);
     Listener listener;
 };

@@ -13,8 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The file's real path, if it lies inside the folder once every ".." and link
-/// has been followed.
+/// The file's real path, if it lies inside the folder once every ".." and link has been followed.
 std::optional<fs::path> fileInside(const fs::path& folder, const fs::path& name) {
     std::error_code error;
     const fs::path root = fs::canonical(folder, error);

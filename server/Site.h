@@ -9,8 +9,7 @@
 
 namespace server {
 
-/// Every HTTP address of the server: the operations, the resource folders and
-/// the recommended-apps page.
+/// Every HTTP address of the server: the operations, the resource folders and the recommended-apps page.
 class Site {
 public:
     static constexpr std::string_view ApiPath = "/api/";

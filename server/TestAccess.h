@@ -57,13 +57,11 @@ struct PlayerState {
     bool operator==(const PlayerState&) const = default;
 };
 
-/// A test's back door into a running server: it breaks calls, watches them, and
-/// reads and arranges accounts. None of this can be reached over the network. A
-/// server has one at a time, and outlives it.
+/// A test's back door into a running server: it breaks calls, watches them, and reads and arranges accounts. None of
+/// this can be reached over the network. A server has one at a time, and outlives it.
 ///
-/// An `operation` is a name such as "onBattleEnd.api", a resource such as
-/// "res.json", or "*" for all of them. Players are numbered from 1 in the order
-/// of their registration; naming one that does not exist throws.
+/// An `operation` is a name such as "onBattleEnd.api", a resource such as "res.json", or "*" for all of them. Players
+/// are numbered from 1 in the order of their registration; naming one that does not exist throws.
 class TestAccess {
 public:
     static constexpr PlayerId FirstPlayer = 1;
@@ -94,13 +92,11 @@ public:
     void setKnives(int knives, PlayerId id = FirstPlayer);
     void setStamina(int stamina, PlayerId id = FirstPlayer);
     void setToolMax(int toolMax, PlayerId id = FirstPlayer);
-    /// Gives the owned tool's id. With a slot, the tool takes the place of the
-    /// one in it.
+    /// Gives the owned tool's id. With a slot, the tool takes the place of the one in it.
     std::int64_t grantTool(ToolKind kind, int slot = 0, PlayerId id = FirstPlayer);
     void grantTreasure(int treasure, PlayerId id = FirstPlayer);
     void grantPresent(const Gift& gift, PlayerId id = FirstPlayer);
-    /// Grants the stage's rare treasure and those of all the stages that lead to
-    /// it.
+    /// Grants the stage's rare treasure and those of all the stages that lead to it.
     void clearStage(int stage, PlayerId id = FirstPlayer);
     /// Any other change, as one transaction on the server's thread.
     void edit(PlayerId id, const std::function<void(Account&)>& change) const;

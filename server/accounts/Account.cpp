@@ -47,8 +47,7 @@ std::optional<Account> Account::byId(const Services& services, PlayerId id) {
     if (!services.database.rowInto(columnsOf(account.m_player), "SELECT " PLAYER_COLUMNS " FROM players WHERE id = ?",
                                    id))
         return std::nullopt;
-    // Recovery follows from the stored values and the time, so by itself it is no
-    // reason to write.
+    // Recovery follows from the stored values and the time, so by itself it is no reason to write.
     account.recoverStamina();
     account.m_saved = account.m_player;
     return account;
@@ -88,8 +87,7 @@ int Account::secondsToNextStamina() const {
 void Account::recoverStamina() {
     const std::int64_t now = m_services.clock.seconds();
     if (now < m_player.staminaSince) {
-        // The clock was put back. Stored at once, or the wait would begin anew with
-        // every call.
+        // The clock was put back. Stored at once, or the wait would begin anew with every call.
         m_player.staminaSince = now;
         database().run("UPDATE players SET stamina_since = ? WHERE id = ?", now, m_id);
     }

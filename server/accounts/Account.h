@@ -32,8 +32,7 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
-/// A player's latest battle. It is kept after its end, so that a repeated
-/// report gets the same answer.
+/// A player's latest battle. It is kept after its end, so that a repeated report gets the same answer.
 struct Battle {
     /// Stored by value.
     enum class Phase { Started, ContinueOffered, Continued, Ended };
@@ -46,13 +45,11 @@ struct Battle {
     ToolKind reward{};   ///< and for beating a boss
 };
 
-/// One player's account, for the length of one `Transaction`. Nothing done
-/// through it can touch another player's things. Changes to `player()` are
-/// stored by `save`, all others at once.
+/// One player's account, for the length of one `Transaction`. Nothing done through it can touch another player's
+/// things. Changes to `player()` are stored by `save`, all others at once.
 class Account {
 public:
-    /// Registers a player with the starter's things and the welcome presents, and
-    /// gives the login key.
+    /// Registers a player with the starter's things and the welcome presents, and gives the login key.
     static std::string create(const Services& services, const std::string& nickname);
     static std::optional<Account> byKey(const Services& services, const std::string& loginKey);
     static std::optional<Account> byId(const Services& services, PlayerId id);
@@ -99,15 +96,13 @@ public:
     std::optional<Battle> battle(const std::string& battleKey) const;
     void saveBattle(const Battle& battle);
 
-    /// Books a store order for this player unless it is booked already, and tells
-    /// which happened.
+    /// Books a store order for this player unless it is booked already, and tells which happened.
     enum class Booking { New, Repeated, SomeoneElses };
     Booking bookOrder(const std::string& orderId);
     /// False when this player has used the code before.
     [[nodiscard]] bool redeemCode(const std::string& code);
 
-    /// Keeps an operation's latest request with its outcome, for when the game
-    /// sends it again after a lost answer.
+    /// Keeps an operation's latest request with its outcome, for when the game sends it again after a lost answer.
     void remember(const std::string& operation, const std::string& request, const std::string& outcome);
     std::optional<std::string> recall(const std::string& operation, const std::string& request) const;
 

@@ -23,8 +23,7 @@ struct OwnedTool {
     bool operator==(const OwnedTool&) const = default;
 };
 
-/// Some KP, some magic knives or one tool. The present box shows only one of
-/// the three for each present.
+/// Some KP, some magic knives or one tool. The present box shows only one of the three for each present.
 struct Gift {
     int kp = 0;
     int knives = 0;

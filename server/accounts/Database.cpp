@@ -8,8 +8,8 @@ namespace {
 
 constexpr int SchemaVersion = 1;
 
-// AUTOINCREMENT keeps ids from being used again: the game sorts tools by id,
-// and a resent request must never hit a newer tool or present.
+// AUTOINCREMENT keeps ids from being used again: the game sorts tools by id, and a resent request must never hit a
+// newer tool or present.
 constexpr const char* Schema = R"sql(
     BEGIN;
     CREATE TABLE players (

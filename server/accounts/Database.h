@@ -19,11 +19,9 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The SQLite file of the accounts, held by one server at a time. Every failure
-/// throws a `DatabaseError`.
+/// The SQLite file of the accounts, held by one server at a time. Every failure throws a `DatabaseError`.
 ///
-/// Statements are string literals, which the compiler enforces, so that outside
-/// input can only ever be a bound value.
+/// Statements are string literals, which the compiler enforces, so that outside input can only ever be a bound value.
 class Database {
 public:
     static constexpr const char* FileName = "accounts.sqlite";
@@ -33,13 +31,11 @@ public:
         const char* text;
     };
 
-    /// Opens or creates the file in `directory`, or works in memory when that is
-    /// empty. A file that is damaged, in use or not ours is refused and left as
-    /// it is.
+    /// Opens or creates the file in `directory`, or works in memory when that is empty. A file that is damaged, in use
+    /// or not ours is refused and left as it is.
     explicit Database(const std::filesystem::path& directory);
 
-    /// The rows of a statement, each as a tuple of the given types (integers,
-    /// bools, enumerations and strings).
+    /// The rows of a statement, each as a tuple of the given types (integers, bools, enumerations and strings).
     template <class... Columns>
     std::vector<std::tuple<Columns...>> rows(Sql sql, const auto&... values) {
         std::vector<std::tuple<Columns...>> result;
@@ -48,8 +44,7 @@ public:
         return result;
     }
 
-    /// Reads a statement's first row into a tuple of references. False when there
-    /// is none.
+    /// Reads a statement's first row into a tuple of references. False when there is none.
     bool rowInto(auto columns, Sql sql, const auto&... values) {
         Query query(*this, sql, values...);
         if (!query.step()) return false;
@@ -126,8 +121,7 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> m_statements;
 };
 
-/// Undoes everything done during its life unless it is committed. Once `commit`
-/// returns, the changes are on disk.
+/// Undoes everything done during its life unless it is committed. Once `commit` returns, the changes are on disk.
 class Transaction {
 public:
     explicit Transaction(Database& database);

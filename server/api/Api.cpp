@@ -26,8 +26,7 @@ const std::map<std::string, Operation> OpenOperations{
     {"login.api", login},
 };
 
-/// The operations that are in neither table have their answers in the
-/// `Catalogue`.
+/// The operations that are in neither table have their answers in the `Catalogue`.
 const std::map<std::string, Operation> PlayerOperations{
     {"getStatus.api", getStatus},
     {"getZorumaTreasure.api", getZorumaTreasure},

@@ -9,9 +9,8 @@ namespace server {
 
 struct Catalogues;
 
-/// Answers the game's ".api" operations: finds the operation, checks the
-/// player's key, and runs it as one transaction, which is on disk before the
-/// answer leaves and is undone when the operation is refused.
+/// Answers the game's ".api" operations: finds the operation, checks the player's key, and runs it as one transaction,
+/// which is on disk before the answer leaves and is undone when the operation is refused.
 class Api {
 public:
     Api(const Services& services, const Catalogues& catalogues) : m_services(services), m_catalogues(catalogues) {}

@@ -12,8 +12,7 @@ enum BattleStatus { Won = 1, Lost = 2 };
 
 constexpr int OneTimeSlot = rules::ReadySlotCount;
 
-// The game plays the battle by itself, so its report is taken on trust, within
-// bounds that no battle reaches.
+// The game plays the battle by itself, so its report is taken on trust, within bounds that no battle reaches.
 constexpr int MostKpPerBattle = 1'000'000;
 constexpr int MostToolsPerHole = 8;
 
@@ -32,8 +31,7 @@ bool isComplete(const World& world, const Stage& stage, const Collection& owned)
     return isCleared(world, stage, owned) && std::ranges::all_of(categoryOf(world, stage).normalTreasures, isOwned);
 }
 
-/// Until a stage is cleared, each win there adds to the chance of its rare
-/// treasure, so that nobody stays stuck.
+/// Until a stage is cleared, each win there adds to the chance of its rare treasure, so that nobody stays stuck.
 int pickTreasure(Call& call, const Stage& stage, const Collection& owned) {
     if (const auto forced = std::exchange(call.dice.loaded.treasure, std::nullopt)) return *forced;
 
@@ -129,8 +127,7 @@ Fields onBattleStart(Call& call, Family family) {
            Fields{{"battlekey", call.account().startBattle(stage.id, treasure)}, {"treasureid", treasure}};
 }
 
-/// Only the first "carry out" after an "ask" costs a knife, so either may be
-/// sent again.
+/// Only the first "carry out" after an "ask" costs a knife, so either may be sent again.
 Fields onBattleContinue(Call& call, Family family) {
     using enum Battle::Phase;
     Battle battle = findFight(call, family).battle;

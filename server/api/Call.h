@@ -30,9 +30,8 @@ const Thing& required(const Thing* found, const char* error) {
     return *found;
 }
 
-/// One request as an operation sees it: its form, its player and the server's
-/// services. Asking for a field that is missing or malformed, or signing in
-/// with an unknown key, refuses the call.
+/// One request as an operation sees it: its form, its player and the server's services. Asking for a field that is
+/// missing or malformed, or signing in with an unknown key, refuses the call.
 class Call : public Services {
 public:
     Call(const Services& services, const Catalogues& catalogues, const HttpRequest& request, Form form);

@@ -3,9 +3,8 @@
 #include "server/api/Call.h"
 #include "server/world/World.h"
 
-/// The operations that read or change an account, named as the game calls them.
-/// Each gives the fields of its "OK" answer or throws a `Refusal`; `Api` wraps
-/// it in a transaction.
+/// The operations that read or change an account, named as the game calls them. Each gives the fields of its "OK"
+/// answer or throws a `Refusal`; `Api` wraps it in a transaction.
 namespace server::operations {
 
 // PlayerOperations.cpp

@@ -14,8 +14,7 @@ namespace {
 constexpr int LongestNickname = 10; // characters, as in the game's dialog
 constexpr std::size_t LongestPushKey = 4096;
 
-/// The number of characters, or 0 when the text has a control character or a
-/// broken UTF-8 sequence.
+/// The number of characters, or 0 when the text has a control character or a broken UTF-8 sequence.
 int countPrintable(std::string_view text) {
     int characters = 0;
     int owed = 0;

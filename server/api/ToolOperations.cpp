@@ -100,8 +100,7 @@ Fields onReadyEnd(Call& call) {
     return {};
 }
 
-// A sale and a smith both use tools up, so the same request can only come again
-// because its answer was lost.
+// A sale and a smith both use tools up, so the same request can only come again because its answer was lost.
 
 Fields onSaleTool(Call& call) {
     if (call.account().recall("sale", call.body())) return {};

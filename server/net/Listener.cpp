@@ -41,8 +41,7 @@ struct Shared {
     std::atomic<std::size_t> unsentMessages = 0;
 };
 
-/// Like every session here, it is owned by its pending operations and ends with
-/// the last of them.
+/// Like every session here, it is owned by its pending operations and ends with the last of them.
 class BattleSession final : public BattleSocket, public std::enable_shared_from_this<BattleSession> {
 public:
     BattleSession(Tcp::socket socket, Shared& shared) : m_stream(std::move(socket)), m_shared(shared) {}
@@ -75,9 +74,8 @@ public:
 private:
     enum class State { Open, Closing, CloseSent, Ended };
 
-    /// Reading waits for the queue to empty. That keeps a peer from piling up
-    /// answers, and it puts the pong of a ping behind the answers to all earlier
-    /// messages, which a stepped game relies on.
+    /// Reading waits for the queue to empty. That keeps a peer from piling up answers, and it puts the pong of a ping
+    /// behind the answers to all earlier messages, which a stepped game relies on.
     void carryOn() {
         if (m_writing || m_state == State::Ended) return;
         if (!m_queue.empty()) return write();
@@ -199,8 +197,7 @@ private:
         });
     }
 
-    /// Closing with unread input would reset the connection, and the peer might
-    /// never see the answer.
+    /// Closing with unread input would reset the connection, and the peer might never see the answer.
     void drain() {
         m_buffer.clear();
         m_stream.async_read_some(m_buffer.prepare(LargestBody),

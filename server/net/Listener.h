@@ -10,32 +10,27 @@ namespace server {
 
 class BattleHandler;
 
-/// The server's port and its one thread. It speaks HTTP/1.1 and WebSocket with
-/// any number of peers at once, turns away what is malformed or oversized, and
-/// calls its handlers one at a time, so that they need no locks.
+/// The server's port and its one thread. It speaks HTTP/1.1 and WebSocket with any number of peers at once, turns away
+/// what is malformed or oversized, and calls its handlers one at a time, so that they need no locks.
 class Listener {
 public:
     struct Handlers {
         std::function<HttpResponse(const HttpRequest&)> http;
-        BattleHandler* battle = nullptr; ///< takes the WebSockets at /battle;
-                                         ///< without one there is no such address
+        BattleHandler* battle = nullptr; ///< takes the WebSockets at /battle; without one there is no such address
         std::function<void()> tick;      ///< called some twenty times a second
     };
 
-    /// Starts listening at HOST:PORT, or throws a `std::runtime_error` that says
-    /// why it cannot.
+    /// Starts listening at HOST:PORT, or throws a `std::runtime_error` that says why it cannot.
     Listener(const std::string& address, Handlers handlers);
     /// Ends the thread and drops every connection.
     ~Listener();
 
     const std::string& url() const;
 
-    /// Runs `work` on the listener's thread and waits for it; an exception is
-    /// passed on.
+    /// Runs `work` on the listener's thread and waits for it; an exception is passed on.
     void call(const std::function<void()>& work);
 
-    /// Waits, for a second at most, until the battle sockets have sent all that
-    /// is queued.
+    /// Waits, for a second at most, until the battle sockets have sent all that is queued.
     void flush() const;
 
 private:

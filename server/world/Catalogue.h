@@ -11,12 +11,10 @@ namespace server {
 class Record;
 struct World;
 
-/// What the server says alike to every player of one language: the world's data
-/// in the form the game reads. It is put together once, at the start, which
-/// also proves that the data has every key the game needs.
+/// What the server says alike to every player of one language: the world's data in the form the game reads. It is put
+/// together once, at the start, which also proves that the data has every key the game needs.
 struct Catalogue {
-    /// Stands for the address of the recommended-apps page, which depends on the
-    /// name the server was reached by.
+    /// Stands for the address of the recommended-apps page, which depends on the name the server was reached by.
     static constexpr std::string_view RecommendUrlMark = "{recommend}";
     /// What asks for that page, the list of all the apps, in a language.
     static const char* recommendQuery(Language language) {

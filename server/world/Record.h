@@ -23,9 +23,8 @@ using WorldFiles = std::map<std::string, std::string>;
 /// The files of server/world/, which the build compiles in.
 WorldFiles builtInWorldFiles();
 
-/// One object of the world's JSON, which knows where it is: a key that is
-/// missing or of the wrong type throws a `WorldError` such as
-/// "stages[3].holemin must be a whole number".
+/// One object of the world's JSON, which knows where it is: a key that is missing or of the wrong type throws a
+/// `WorldError` such as "stages[3].holemin must be a whole number".
 class Record {
 public:
     /// A record with each file as one of its keys.
@@ -38,8 +37,7 @@ public:
     bool flag(const std::string& key) const;
     std::vector<int> integers(const std::string& key) const;
     std::string string(const std::string& key) const;
-    /// From {"ja": ..., "en": ...}, or from a plain string that serves both
-    /// languages.
+    /// From {"ja": ..., "en": ...}, or from a plain string that serves both languages.
     Text text(const std::string& key) const;
     Record child(const std::string& key) const;
     std::vector<Record> list(const std::string& key) const;

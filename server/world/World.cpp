@@ -75,8 +75,7 @@ Enemy readEnemy(const Record& record) {
             .tools = readEach(record.list("tools"), readToolKind)};
 }
 
-/// "str" and "value1" to "value5" are columns with one entry for each level, so
-/// levels can have no gaps.
+/// "str" and "value1" to "value5" are columns with one entry for each level, so levels can have no gaps.
 std::vector<ToolLevel> readToolLevels(const Record& record) {
     std::vector<ToolLevel> levels;
     for (const int str : record.integers("str")) levels.push_back({str, {}});

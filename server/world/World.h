@@ -132,9 +132,8 @@ struct IdRange {
     bool contains(int id) const { return first <= id && id <= last; }
 };
 
-/// The world as the server's rules need it, read from the JSON files beside
-/// this header. What only the game needs (names, map positions, how rivals
-/// think) passes through the `Catalogue` instead.
+/// The world as the server's rules need it, read from the JSON files beside this header. What only the game needs
+/// (names, map positions, how rivals think) passes through the `Catalogue` instead.
 struct World {
     std::vector<Area> areas;
     std::vector<Stage> stages;
@@ -147,8 +146,7 @@ struct World {
     std::vector<Campaign> campaigns;
     Starter starter;
     std::vector<Gift> welcomePresents;
-    std::vector<Gift> loginBonuses; ///< for the first, second ... day in a row,
-                                    ///< then from the first again
+    std::vector<Gift> loginBonuses; ///< for the first, second ... day in a row, then from the first again
     IdRange eventCategories;
     IdRange eventTreasures;
 

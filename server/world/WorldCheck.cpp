@@ -121,8 +121,7 @@ void checkCategory(const World& world, const Category& category) {
 
     const bool isEvent = std::ranges::find(world.stages, category.id, &Stage::category)->family == Family::Event;
     subject.must(isEvent || !world.eventCategories.contains(category.id), "lie outside the event's range");
-    // An event stage's name plate is filed under its category's id, a normal
-    // stage's under its own.
+    // An event stage's name plate is filed under its category's id, a normal stage's under its own.
     const Stage* namesake = findById(world.stages, category.id);
     subject.must(!isEvent || !namesake || namesake->family != Family::Normal, "not share its id with a normal stage");
     for (const Treasure& treasure : world.treasures)

@@ -35,7 +35,7 @@ void fitToScreen(Director& director) {
 } // namespace
 
 AppDelegate::~AppDelegate() {
-    TVLAndroid::sharedAndroid()->setDelegate(nullptr);
+    TVLAndroid::end();
     TVLDialog::removeDelegate(this);
 }
 

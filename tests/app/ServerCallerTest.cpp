@@ -126,7 +126,7 @@ TEST_F(ServerCall, TheScreenMayDealWithAProblemItself) {
     EXPECT_TRUE(alert());
 }
 
-TEST_F(ServerCall, TheOverlayCanBeTakenOverLeftUpOrLeftAlone) {
+TEST_F(ServerCall, TheOverlayCanBeLeftUpOrLeftAlone) {
     answer(api::getStatus, Accepted);
     screen->caller.reloadStatus([this] { screen->caller.keepOverlay(); });
     wait(0.3f);
@@ -134,10 +134,6 @@ TEST_F(ServerCall, TheOverlayCanBeTakenOverLeftUpOrLeftAlone) {
 
     draw(Accepted, {.overlay = false});
     EXPECT_EQ(loadingCount(), 1);
-
-    screen->caller.adoptOverlay();
-    draw(Accepted);
-    EXPECT_EQ(loadingCount(), 0);
 }
 
 TEST_F(ServerCall, AScreenThatIsClosedMeanwhileLastsUntilItsAnswerAndNoLonger) {

@@ -75,7 +75,9 @@ void Driver::step(int count) {
     const std::chrono::duration<float> frame(Director::shared().frameInterval());
     for (int done = 0; done < count; ++done) {
         if (m_game->hasEnded()) return;
+        // What the game has sent must reach the server before its clock moves, and what that sets off must come back.
         MainThread::waitForWork();
+        WebSocket::settleAll();
         if (m_server) m_server->setTime(m_server->now() + std::chrono::ceil<std::chrono::microseconds>(frame));
         WebSocket::settleAll();
         m_game->step();

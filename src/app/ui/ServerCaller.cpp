@@ -59,11 +59,6 @@ void ServerCaller::start(Call& call, ZRMAPIRequest* request, bool underOverlay) 
     ZRMAPI::sharedInstance()->send(request);
 }
 
-void ServerCaller::adoptOverlay() {
-    // A caller holds one count at most, so a second one is given back at once.
-    if (std::exchange(m_holdsOverlay, true)) ZRMAPI::sharedInstance()->hideLoading();
-}
-
 void ServerCaller::lowerOverlayIfDone() {
     if (m_callsUnderOverlay == 0 && std::exchange(m_holdsOverlay, false)) ZRMAPI::sharedInstance()->hideLoading();
 }

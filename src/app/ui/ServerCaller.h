@@ -60,8 +60,6 @@ public:
     /// The same for the status and then the tool box.
     void reloadStatusAndTools(std::function<void()> then, const CallOptions& options = {});
 
-    /// Takes over an overlay that the screen has raised itself: the next call goes on under it and lowers it.
-    void adoptOverlay();
     /// From a handler: leaves the overlay up, for the screen to lower with `ZRMAPI::hideLoading`.
     void keepOverlay() { m_holdsOverlay = false; }
 
