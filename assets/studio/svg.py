@@ -75,8 +75,8 @@ class Library:
 
     def drawing(self, name):
         if picture := self._pictures.get(name):
-            return parse(element("svg", picture.body, width=picture.size[0], height=picture.size[1],
-                                 overflow="hidden"), picture.source)
+            size = dict(zip(("width", "height"), picture.size))
+            return parse(element("svg", element("svg", picture.body, **size), **size), picture.source)  # inner: crops
         if name not in self.paths:
             raise AssetError(f"there is no drawing {name}")
         if name not in self._parsed:

@@ -12,7 +12,7 @@ RIM_HEIGHT = 56
 SWORD_COLOURS = (RED, "#3585E0", "#45B649", "#B060E0")
 
 # The corners of the hole buttons that the barrel's body lays over a slice, as (x, y from the top).
-_BUTTONS = [(x, 0) for x in (43, 98, 149, 203, 253)] + [(x, 98) for x in (19, 72, 123, 175, 228)]
+BUTTONS = [(x, 0) for x in (43, 98, 149, 203, 253)] + [(x, 98) for x in (19, 72, 123, 175, 228)]
 _HOLE = (24, 38)
 _HALF_WIDTH = 142
 _SEAMS = (-142, -133, -101, -52, 0, 52, 101, 133, 142)
@@ -78,7 +78,7 @@ def body(finish):
               if finish in (RARE, RARE_EVENT) else "")
     drum = (_staves(finish, 196) + grain + knots + flat("M-142 186q142 10 284 0v5q-142 10-284 0z", INK, 0.22))
     wood = clipped(box(-_HALF_WIDTH, 0, 2 * _HALF_WIDTH, 196), drum, _roundness(0, 196))
-    holes = "".join(at(x + _HOLE[0], y + _HOLE[1], hole(finish)) for x, y in _BUTTONS)
+    holes = "".join(at(x + _HOLE[0], y + _HOLE[1], hole(finish)) for x, y in BUTTONS)
     return at(160, 0, wood, pair(line("M142-4V200", INK, 3)), _hoop(finish, 172, 145, 4), glints) + holes
 
 
