@@ -44,16 +44,17 @@ def _tools():
     shelf = (shown("battle_tool_back", 160, 0, 320)
              + "".join(cell(number, x, 0) for number, x in ((DAGGERS, 45), (CAT, 99), (COMPASS, 153), (SHIELD, 207),
                                                             (BREAD, 279))))
-    return (_flank((1, _YOU), (2, _YOU), (3, _YOU), y=30) + tag(("1回でまとめて刺せる！", "Several stabs in one!"), 148, 24, 150, "red")
+    return (_flank((1, _YOU), (2, _YOU), (3, _YOU), y=30)
+            + tag(("1回でまとめて刺せる！", "Several stabs in one!"), 148, 24, 150, "red")
             + gauge(132, 141, 30, 192) + at(0, 179, shelf, shown("tool_use_frame", 45, 0, 54), scale=0.85)
             + pointer(34, 122, 72, 72, 0.3) + finger(50, 168, -150))
 
 
 def _bosses():
     return (scenery(backdrops.storm, 60, 0) + in_barrel(96, 140, 0.6, pirate=bosses.kraken("attack"))
-            + shown("battle_bossturn", 222, 52, 88) + lettering("12", 222, 58, 20, fill="lemon")
-            + card(220, 150, 94, 92) + prize("magic-knife.svg", 208, 134, 40) + lettering("×1", 244, 140, 16, fill="ice")
-            + shown("battle_continue_btn_yes", 220, 176, 82))
+            + shown("battle_bossturn", 222, 52, 88) + lettering("12", 222, 61, 22, fill="lemon")
+            + card(220, 150, 94, 92) + prize("magic-knife.svg", 208, 134, 40)
+            + lettering("×1", 244, 140, 16, fill="ice") + shown("battle_continue_btn_yes", 220, 176, 82))
 
 
 chapter(("バトル", "Battles"), "orange", {

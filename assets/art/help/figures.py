@@ -130,6 +130,12 @@ def card(x, y, width, height):
     return at(0, 2, flat(outline, INK, 0.3)) + wash(outline, "#FFFDF4", "#F7E8C2") + line(outline, INK, 1.6)
 
 
+def six_cards(faces):
+    """Two rows of three cards that fill the view. Each face is drawn round its origin."""
+    return "".join(at(48 + 88 * (index % 3), 58 + 96 * (index // 3), card(0, 0, 80, 88), face)
+                   for index, face in enumerate(faces))
+
+
 def pointer(x, y, to_x, to_y, bend=0.0, colour=GOLD):
     """An arrow, bowed to its left by a share of its length."""
     start, end = complex(x, y), complex(to_x, to_y)

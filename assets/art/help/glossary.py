@@ -1,7 +1,7 @@
 """The glossary: the game's words on one sheet."""
 
 from art.cast.pen import box, flat
-from art.kit import caption, icon, lettering, panel, ribbon
+from art.kit import caption, icon, panel, ribbon
 from studio import group, picture
 
 from .figures import BREAD, DAGGERS, tool
@@ -30,9 +30,11 @@ _WORDS = (
 def _entry(row, drawing, word, japanese, english):
     y = _FIRST_ROW + _PITCH * row
     band = flat(box(13, y - _PITCH / 2, _SIZE[0] - 26, _PITCH, 6), "#D9B472", 0.3) if row % 2 == 0 else ""
-    return (band + icon(drawing, 34, y, 32) + lettering(word, 56, y - 9, 13, fill="gold", anchor="start")
+    return (band + icon(drawing, 34, y, 32)
+            + caption(word, 56, y - 8, 13, fill="var(--red-dark)", anchor="start", weight=900)
             + caption((japanese, english), 56, y + 9, 11, fit=232, anchor="start"))
 
 
 picture("zrm_r_other_words", *_SIZE, group(panel(_SIZE[0], _SIZE[1] - 16), y=16),
-        group(ribbon(190, 42, ("用語集", "Glossary")), x=57, y=1), *(_entry(row, *each) for row, each in enumerate(_WORDS)))
+        group(ribbon(190, 42, ("用語集", "Glossary")), x=57, y=1),
+        *(_entry(row, *each) for row, each in enumerate(_WORDS)))

@@ -16,9 +16,10 @@ _SAILORS = [crew.sailor(colour, hair) for colour, hair in zip(barrel.SWORD_COLOU
 
 def _arena():
     seats = ((42, 56), (230, 56), (42, 156), (230, 156))
-    players = (medallion(x, y, 30, sailor, colour) for (x, y), sailor, colour in zip(seats, _SAILORS, barrel.SWORD_COLOURS))
+    players = (medallion(x, y, 30, sailor, colour)
+               for (x, y), sailor, colour in zip(seats, _SAILORS, barrel.SWORD_COLOURS))
     return (scenery(backdrops.arena, haze=0.5) + in_barrel(136, 124, 0.5, "nervous", swords=4) + "".join(players)
-            + shown("online_you", 74, 28, 38) + lettering("VS", 42, 106, 20, fill="gold") + lettering("VS", 230, 106, 20, fill="gold"))
+            + shown("online_you", 74, 28, 38) + "".join(lettering("VS", x, 106, 20, fill="gold") for x in (42, 230)))
 
 
 def _room():
@@ -31,7 +32,8 @@ def _room():
 
 
 def _stopwatch():
-    return (solid("M-7-52h14v14h-14z", GOLD, 1.5) + solid(oval(0, 0, 42), GOLD, 3) + solid(oval(0, 0, 34), WHITE, 2, width=1.8)
+    return (solid("M-7-52h14v14h-14z", GOLD, 1.5) + solid(oval(0, 0, 42), GOLD, 3)
+            + solid(oval(0, 0, 34), WHITE, 2, width=1.8)
             + flat("M0 0V-33A33 33 0 0 1 33 0z", RED, 0.75) + line("M0-33v6M33 0h-6M0 33v-6M-33 0h6", INK, 2))
 
 
@@ -43,12 +45,15 @@ def _clock():
 
 def _rate():
     def change(y, direction, text):
-        return card(204, y, 120, 40) + shown(f"online_result_rate_{direction}", 164, y, 24) + caption(text, 182, y, 12, 76, anchor="start", weight=900)
+        return (card(204, y, 120, 40) + shown(f"online_result_rate_{direction}", 164, y, 24)
+                + caption(text, 182, y, 12, 76, anchor="start", weight=900))
 
-    return (spotlight("#C58BF5", "#5D2F9E", 72, 90) + prize(_TROPHY, 72, 84, 104) + sparkle(24, 40, 8) + sparkle(124, 50, 6)
+    return (spotlight("#C58BF5", "#5D2F9E", 72, 90) + prize(_TROPHY, 72, 84, 104)
+            + sparkle(24, 40, 8) + sparkle(124, 50, 6)
             + icon("coin.svg", 36, 160, 36) + icon(tool(BOMB), 74, 164, 44) + icon("coin.svg", 110, 160, 30)
             + change(40, "up", ("勝つとアップ", "Win: Rate up")) + change(86, "down", ("負けるとダウン", "Lose: Rate down"))
-            + in_barrel(216, 190, 0.4, pirate=bosses.witch("idle")) + tag(("レート2〜", "Rate 2+"), 160, 190, 62, "red", 10))
+            + in_barrel(216, 190, 0.4, pirate=bosses.witch("idle"))
+            + tag(("レート2〜", "Rate 2+"), 160, 190, 62, "red", 10))
 
 
 chapter(("オンライン対戦", "Online Battles"), "purple", {
@@ -62,13 +67,15 @@ chapter(("オンライン対戦", "Online Battles"), "purple", {
          "The battle starts by itself once your rivals have gathered."),
         ("ship-wheel.svg", "だれも来ないときは、\nコンピューターの船長が相手だ。",
          "If nobody comes, computer captains take the empty seats."),
-        ("zrm_r_common_btn_close.svg", "始まる前なら、\n閉じるボタンでやめられる。", "Until it starts, you can leave with the close button.")]),
+        ("zrm_r_common_btn_close.svg", "始まる前なら、\n閉じるボタンでやめられる。",
+         "Until it starts, you can leave with the close button.")]),
     "online_03": Page(("持ち時間は15秒", "Beat the Clock"), _clock(), [
         (SMALL_SWORD, "1ターンは15秒。\n道具を使うのも、この時間内で。", "A turn lasts 15 seconds, tools included. Watch the timer!"),
         (tool(HAMMOCK), "時間切れになると、\n次の人の番になってしまうぞ。", "When time runs out, the turn goes to the next player."),
         ("magic-knife.svg", "コンティニューはできない。\n一発勝負だ！", "There are no continues here: you get one chance.")]),
     "online_04": Page(("レートを上げよう", "Raise Your Rate"), _rate(), [
         (_TROPHY, "勝てば、見つかったKPと道具を\n全部もらえてレートもアップ！", "The winner takes all the KP and tools found, and gains Rate."),
-        ("zrm_r_online_result_rate_down.png", "負けたり途中でぬけたりすると、\nレートが少し下がる。", "Losing, or leaving halfway, costs you a little Rate."),
+        ("zrm_r_online_result_rate_down.png", "負けたり途中でぬけたりすると、\nレートが少し下がる。",
+         "Losing, or leaving halfway, costs you a little Rate."),
         ("star.svg", "レートが上がると、\nもっと強いボスに挑戦できるぞ。", "Some bosses only face captains with a high enough Rate.")]),
 })

@@ -11,7 +11,7 @@ from studio import group
 
 from .book import Page, chapter
 from .figures import (ANCHOR, DAGGERS, SMALL_BARREL, SMALL_SWORD, WHOLE_VIEW, bang, card, cell, finger, in_barrel,
-                      pointer, prize, says, scenery, shown, spotlight, tab, tag, tool, treasure)
+                      pointer, prize, says, scenery, shown, six_cards, spotlight, tab, tag, tool, treasure)
 
 _CHEST = "zrm_r_battle_treasure.png"
 _RARE_FIND = 11
@@ -94,9 +94,8 @@ def _tabs():
             ("tool", ("売る・\n強化する", "Sell and\nimprove")), ("gacha", ("レアな道具を\n引く", "Draw rare\ntools")),
             ("treasure", ("集めたお宝を\n見る", "Admire\nyour finds")),
             ("other", ("プレゼントや\nあそびかた", "Presents\nand help")))
-    cards = (at(48 + 88 * (index % 3), 58 + 96 * (index // 3), card(0, 0, 80, 88), icon(tab(name), 0, -15, 52),
-                caption(text, 0, 27, 10.5, fit=74, leading=1.2)) for index, (name, text) in enumerate(tabs))
-    return spotlight("#6FDCD0", "#17789A") + "".join(cards)
+    return spotlight("#6FDCD0", "#17789A") + six_cards(
+        icon(tab(name), 0, -15, 52) + caption(text, 0, 27, 10.5, fit=74, leading=1.2) for name, text in tabs)
 
 
 chapter(("はじめに", "Getting Started"), "red", {

@@ -5,7 +5,8 @@ from art.kit import caption, icon, lettering, planks
 
 from .book import VIEW, Page, chapter
 from .figures import (ANCHOR, BOMB, BREAD, CAT, COMPASS, DAGGERS, FEATHER, HAMMOCK, LUCKY_CAT, MAGNET, PINCERS, SHIELD,
-                      TOOLS, TRIDENT, card, cell, finger, pointer, prize, shown, spotlight, tab, tag, tool, words)
+                      TOOLS, TRIDENT, card, cell, finger, pointer, prize, shown, six_cards, spotlight, tab, tag, tool,
+                      words)
 
 
 def _row(number, y):
@@ -13,7 +14,8 @@ def _row(number, y):
     content = ""
     if number:
         content = (shown("tool_common_back_s_close", 132, 0, 32) + shown("tool_close", 132, 0, 39)
-                   + cell(number, -94, 0, 48) + lettering(words(TOOLS[number]["name"]), -60, 0, 17, 170, anchor="start"))
+                   + cell(number, -94, 0, 48)
+                   + lettering(words(TOOLS[number]["name"]), -60, 0, 17, 170, anchor="start"))
     return at(126, y, shown("tool_common_back_s", 0, 0, 240), content, scale=0.58)
 
 
@@ -42,9 +44,9 @@ def _skills():
     skills = ((COMPASS, ("まとめて刺す", "Multi-stab")), (CAT, ("当たりを探す", "Find the hit")),
               (LUCKY_CAT, ("KPを増やす", "More KP")), (BOMB, ("STRを減らす", "Drain rivals")),
               (SHIELD, ("攻撃を防ぐ", "Guard")), (HAMMOCK, ("休んで回復", "Rest up")))
-    cards = (at(48 + 88 * (index % 3), 58 + 96 * (index // 3), card(0, 0, 80, 88), shown(f"tool_{number:04}", 0, -10, 64),
-                caption(name, 0, 32, 11, fit=74, weight=900)) for index, (number, name) in enumerate(skills))
-    return spotlight("#A6E56E", "#27823A") + "".join(cards)
+    return spotlight("#A6E56E", "#27823A") + six_cards(
+        shown(f"tool_{number:04}", 0, -10, 64) + caption(name, 0, 32, 11, fit=74, weight=900)
+        for number, name in skills)
 
 
 def _sale():
@@ -62,9 +64,9 @@ def _smith():
     def labelled(label, x):
         return cell(DAGGERS, x, 66) + shown(f"smith_conf_{label}", x, 28, 66)
 
-    risks = ((52, ("成功", "Success"), "green", "Lv +1"),
-             (136, ("失敗すると…", "If it fails..."), "blue", "Lv −1"),
-             (220, ("運が悪いと…", "...or even"), "red", ("こわれる", "Broken")))
+    risks = ((52, ("成功", "Success"), "lemon", "Lv +1"),
+             (136, ("失敗すると…", "If it fails..."), "ice", "Lv −1"),
+             (220, ("運が悪いと…", "...or even"), "pink", ("こわれる", "Broken")))
     outcomes = (card(x, 170, 78, 52) + caption(lead, x, 158, 10.5, fit=70) + lettering(result, x, 179, 15, 68, colour)
                 for x, lead, colour, result in risks)
     return (spotlight("#FFB35C", "#9C3A16", 222, 66) + labelled("base", 40) + lettering("+", 80, 66, 24, fill="gold")
