@@ -98,6 +98,7 @@ def link_banner():
 
 
 picture("zrm_r_startup", 320, 720, title())
-picture(f"zrm_r_event_notice_{FESTIVAL:03}", 280, 300, poster(280, 300))
+# The close button stands on the picture's lower edge, so that strip is left clear.
+picture(f"zrm_r_event_notice_{FESTIVAL:03}", 280, 340, poster(280, 300))
 picture(AREAS[FESTIVAL]["linkpicture"], 104, 44, link_banner())
 require("event area", areas("event"), "zrm_r_event_link_{:03}.png", "zrm_r_event_notice_{:03}.png")
