@@ -1,4 +1,4 @@
-# How everything is compiled and linked. There are two build types: Release, and Check with the sanitizers.
+# How everything is compiled and linked. The build types are Release, Check with the sanitizers, and Fuzz.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -12,6 +12,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECK "-g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_FUZZ "${CMAKE_CXX_FLAGS_CHECK} -O1 -fsanitize=fuzzer-no-link")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition
                     -fvisibility-inlines-hidden -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
@@ -21,7 +22,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 # A class's init(arguments) hides the plain init() of its base on purpose.
 add_compile_options(-Wno-overloaded-virtual)
-add_compile_definitions($<$<CONFIG:Check>:_GLIBCXX_ASSERTIONS>)
+add_compile_definitions($<$<CONFIG:Check,Fuzz>:_GLIBCXX_ASSERTIONS>)
 add_link_options($<$<CONFIG:Release>:LINKER:--no-undefined>)
 
 find_program(MOLD mold)
