@@ -221,6 +221,10 @@ void TestAccess::limitRooms(std::size_t limit) {
     onServerThread([&] { m_server.m_parts->lobby.setRoomLimit(limit); });
 }
 
+void TestAccess::hangUp() {
+    onServerThread([&] { m_server.m_parts->lobby.hangUp(); });
+}
+
 void TestAccess::forceTreasure(int treasure) {
     onServerThread([&] { m_server.m_parts->dice.loaded.treasure = treasure; });
 }

@@ -107,6 +107,8 @@ public:
     void forceTreasure(int treasure);
     /// How many online rooms there can be; with 0 everybody is told that the room is full.
     void limitRooms(std::size_t limit);
+    /// Ends every online player's connection.
+    void hangUp();
 
 private:
     struct Tap;

@@ -10,6 +10,10 @@ Lobby::Lobby(const Services& services) : m_services(services), m_roomLimit(tunin
 
 Lobby::~Lobby() = default;
 
+void Lobby::hangUp() {
+    for (const auto& [socket, guest] : m_guests) socket->close();
+}
+
 void Lobby::onOpen(BattleSocket& socket) {
     m_guests.try_emplace(&socket, m_services.clock);
     expectWord(socket);

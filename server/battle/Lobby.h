@@ -26,6 +26,8 @@ public:
 
     /// When this many rooms are full or playing, a newcomer is told that there is no room.
     void setRoomLimit(std::size_t limit) { m_roomLimit = limit; }
+    /// Closes every socket without a last word.
+    void hangUp();
 
     void onOpen(BattleSocket& socket) override;
     void onMessage(BattleSocket& socket, std::string_view message) override;

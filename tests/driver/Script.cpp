@@ -35,7 +35,7 @@ void runCommand(Driver& driver, const std::string& command, const std::string& r
     if (command == "back") return driver.back();
     if (command == "shot" && !rest.empty()) return driver.shot(rest);
     if (command != "tree") throw std::runtime_error(fmt::format("This is no command.\n{}", ScriptCommands));
-    output << describeTree() << std::flush;
+    output << describeTree() << std::endl; // the empty line tells a reading program that the tree is complete
 }
 
 } // namespace
