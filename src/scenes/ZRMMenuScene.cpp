@@ -2,7 +2,6 @@
 
 #include "app/ZRMSoundUtils.h"
 #include "battle/ZRMBattleManagerHelper.h"
-#include "battle/online/ZRMBattleOnlineManager.h"
 #include "data/ZRMDataRetainer.h"
 #include "engine/core/NotificationCentre.h"
 #include "map/ready/ZRMReadyLayer.h"
@@ -93,9 +92,7 @@ bool ZRMMenuScene::leaveFor(ZRMMenuType type) {
 
     menu()->setNowMenuType(type);
     changeMainLayerStart();
-    if (left == ZRMMenuTypeMap && isOnlineBattle()) {
-        ZRMBattleOnlineManager::sharedManager()->stopOnline();
-    }
+    if (left == ZRMMenuTypeMap && isOnlineBattle()) leaveOnlineRoom();
     return true;
 }
 

@@ -260,6 +260,7 @@ private:
                            ZRMAPIResultType result) override;
     void showAlertSelectStageOnlineMax();
     void showAlertSelectStageOnlineError(int code);
+    void leaveOnlineRoom();
     void closeWaitingRoom();
 
     // The dialogs after a battle: hub/ZRMMenuSceneResults.cpp

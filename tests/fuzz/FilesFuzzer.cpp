@@ -21,7 +21,7 @@ namespace {
 const std::string CipherKey = "0123456789abcdef";
 
 void useManifest(const std::string& path) {
-    const auto manifest = ResourceManifest::parse(Files::read(path).value());
+    const auto manifest = ResourceManifest::parseJson(Files::read(path).value());
     for (const ResourceManifest::File& file : manifest.value_or(ResourceManifest{}).files) {
         const std::filesystem::path name = std::filesystem::path(file.name.c_str()).lexically_normal();
         if (name.empty() || name.is_absolute() || *name.begin() == ".." || savefiles::isReserved(name.string()))

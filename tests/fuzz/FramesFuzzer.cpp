@@ -6,12 +6,15 @@
 #include "data/ZRMStageOnlineManager.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMToolManager.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "scenes/battle/ZRMBattleScene.h"
 #include "server/world/World.h"
 #include "tests/fuzz/Backend.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/fuzz/Stage.h"
+
+#include <picojson.h>
 
 namespace {
 
@@ -28,7 +31,20 @@ bool isOutOfTurn(const std::string& frame) {
     return stab && stab->result == ZRMSTABRESULT::NotYourTurn;
 }
 
-bool logIn() {
+/// Reading the animations would take most of a run, so copies with only their timing lie first on the search path.
+void stripAnimations(const fuzz::Stage& stage) {
+    for (const auto& file : std::filesystem::directory_iterator(Files::packagePath() + "hd/flash")) {
+        if (file.path().extension() != ".sam") continue;
+        picojson::value animation;
+        picojson::parse(animation, Files::read(file.path()).value());
+        animation.get<picojson::object>().erase("pictures");
+        for (auto& [name, section] : animation.get("sections").get<picojson::object>())
+            section.get<picojson::object>().erase("layers");
+        stage.writable().write("flash" / file.path().filename(), animation.serialize());
+    }
+}
+
+void logIn() {
     fuzz::Backend backend;
     const auto answer = [&, &player = backend.newPlayer()](const char* operation) {
         return Json::parse(backend.call(player, operation));
@@ -39,7 +55,6 @@ bool logIn() {
     ZRMToolManager::sharedManager()->loadMasterLevelData(answer("getToolLevel.api"));
     ZRMToolManager::sharedManager()->loadSelfData(answer("getZorumaTool.api"));
     ZRMBattleManagerHelper::setBattleType(ZRMBATTLETYPE::Online);
-    return true;
 }
 
 } // namespace
@@ -72,16 +87,20 @@ std::vector<std::string> fuzz::seeds() {
 
 void fuzz::run(std::string_view input) {
     constexpr unsigned MostSteps = 200;
-    static const Stage& stage = *new Stage;
-    [[maybe_unused]] static const bool isLoggedIn = logIn();
+    static const Stage* stage = nullptr; // one for all runs, never destroyed
+    if (!stage) {
+        stage = new Stage;
+        stripAnimations(*stage);
+        logIn();
+    }
 
     WaitingRoom room;
     ZRMBattleOnlineManager::sharedManager()->setOnlineDelegate(&room);
     for (const auto& [steps, frame] : recordsOf(input)) {
-        stage.step(static_cast<int>(std::strtoul(steps.c_str(), nullptr, 10) % MostSteps));
+        stage->step(static_cast<int>(std::strtoul(steps.c_str(), nullptr, 10) % MostSteps));
         ZRMBattleOnlineManager::sharedManager()->onMessage(nullptr, frame);
     }
     Director::shared().runningScene()->removeAllChildren();
     ZRMBattleOnlineManager::purge();
-    stage.step(1);
+    stage->step(1);
 }

@@ -162,13 +162,14 @@ protected:
         bo.emplace(options());
         options().dataDirectory = annesData;
 
+        // Closing the festival's poster also brings the arena into sight.
         bo->run("tap zrm_r_common_btn_close\nwait 2\ntap " + OK + "\nwait 1");
     }
 
-    /// Gives what Bo then sees.
+    /// Both enter the waiting room. Gives what Bo then sees.
     std::string meet() {
         openStage(OnlineStage);
-        const std::string room = bo->run("drag 250 250 100 250\ntap zrm_r_map_area_icon_060\nwait 2\n"
+        const std::string room = bo->run("tap zrm_r_map_area_icon_060_online\nwait 2\n"
                                          "tap ZRMMapStageIconLayer\nuntil zrm_r_online_you");
         until("Bo");
         return room;
@@ -183,13 +184,14 @@ protected:
     /// Whoever has the turn taps an open hole that is in sight. Both have dragged their barrels alike, so this game's
     /// screen tells where to tap on either.
     void playTurn() {
-        const std::string moves = isTooWeak() ? "\ntap " + Yes : "";
+        const bool passes = isTooWeak();
         const Vec2 hole = findOpenHole();
         if (isMyTurn()) {
             tap(hole);
-            if (!moves.empty()) tap(Yes);
+            if (passes) tap(Yes);
         } else {
-            bo->run(fmt::format("tap {} {}{}", hole.x, hole.y, moves));
+            bo->run(fmt::format("tap {} {}", hole.x, hole.y));
+            if (passes) bo->run("tap " + Yes);
         }
     }
 
@@ -242,9 +244,10 @@ TEST_F(TwoGames, PlayEachOtherToTheEndAndAgreeOnHolesWinnerAndRates) {
     const int bosRate = StartingRate + (boHasWon ? RateForWinning : -tuning::RateForLosing);
     collectResult(RateForWinning);
     EXPECT_EQ(server().player(Bo).rate, bosRate);
-    EXPECT_THAT(bo->run(fmt::format("until {}\ntap ZRMBattleResultLayer\nuntil {}", boHasWon ? Won : Lost,
-                                    boHasWon ? RateUp : RateDown)),
-                HasSubstr(fmt::format("\"{}\" (2", rules::displayRate(bosRate))));
+    const std::string bosHub = bo->run(fmt::format("until {}\ntap ZRMBattleResultLayer\nuntil {}",
+                                                   boHasWon ? Won : Lost, boHasWon ? RateUp : RateDown));
+    const std::string bosDialog = bosHub.substr(bosHub.find("ZRMBattleResultRateInfoLayer"));
+    EXPECT_THAT(bosDialog, HasSubstr(fmt::format("\"{}\"", rules::displayRate(bosRate))));
 }
 
 TEST_F(TwoGames, APlayerWhoLeavesFreesTheSeatOrForfeitsAndTheOtherPlaysOn) {

@@ -7,6 +7,7 @@
 #include "battle/ZRMBattleManagerHelper.h"
 #include "battle/online/ZRMBattleOnlineManager.h"
 #include "data/ZRMStatusManager.h"
+#include "engine/scene/Director.h"
 #include "map/ZRMMapLayer.h"
 #include "scenes/battle/ZRMBattleScene.h"
 
@@ -78,7 +79,12 @@ void ZRMMenuScene::onEventMapSelectStageOnline(ZRMMapLayer*, ZRMStageData* stage
 }
 
 void ZRMMenuScene::onEventMapSelectStageDetailClose() {
-    onlineClient()->stopOnline();
+    leaveOnlineRoom();
+}
+
+/// A tap is acted on a step after its touch. If the battle has begun in between, its scene needs the connection.
+void ZRMMenuScene::leaveOnlineRoom() {
+    if (!Director::shared().isChangingScene()) onlineClient()->stopOnline();
 }
 
 void ZRMMenuScene::didSockRecvMemberChange() {
