@@ -2,6 +2,8 @@
 // server's clock follows this game's steps, so nobody's turn runs out however slow the machine is.
 
 #include "app/SaveFiles.h"
+#include "battle/online/ZRMBattleOnlineManager.h"
+#include "battle/rules/Frames.h"
 #include "battle/rules/Stab.h"
 #include "battle_ui/barrel/ZRMBattleBaseLayer.h"
 #include "data/ZRMStatusManager.h"
@@ -147,6 +149,24 @@ TEST_F(Online, ClosingTheRoomJustAsTheBattleBeginsIsTooLate) {
 
     until("ZRMBattleScene");
     awaitTurn();
+}
+
+/// Our server sends "lvs" only to the waiting room, but the screens must not rely on that.
+TEST_F(Online, SwordsPanelsAndPromptsOutliveTheirPlayers) {
+    enterBattle();
+    awaitTurn();
+    stabHole(openHole(ZRMHoleType::Plain)->holeIndex);
+    const auto hear = [](const auto& frame) {
+        ZRMBattleOnlineManager::sharedManager()->onMessage(nullptr, frames::encode(frame));
+    };
+    hear(frames::StabOutcome{.userId = battle().getPlayerSelf()->userId, .result = ZRMSTABRESULT::NotEnoughSTR});
+    while (battle().getPlayerCount() > 0) hear(frames::Left{battle().getPlayers().front()->userId});
+
+    tap(Yes);
+    untilGone("ZRMAlertLayer");
+    for (const float way : {-250.f, 250.f, 250.f}) drag({160, 240}, {160, 240 + way});
+    tap("zrm_r_battle_turn_4.png");
+    until("zrm_r_battle_player_detail_back.png");
 }
 
 /// Anne plays in this process, and Bo in another.

@@ -182,7 +182,7 @@ void ZRMBattleScene::useTool(ZRMSKILLSOCKET socket) {
 }
 
 void ZRMBattleScene::pass() {
-    battle().getPlayerSelf()->pass();
+    if (ZRMBattlePlayer_Self* self = battle().getPlayerSelf()) self->pass();
     if (isBossBattle()) spendBossTurn(); // on top of the one that the boss's turn has just cost
 }
 
