@@ -12,6 +12,7 @@ struct Queue {
     std::condition_variable workFinished;
     std::vector<MainThread::Task> tasks;
     int unfinishedWork = 0;
+    int heldSteps = 0;
 };
 
 // Never destroyed: a worker thread may still post while the program exits.
@@ -50,11 +51,17 @@ void MainThread::waitForWork() {
 }
 
 void MainThread::runPosted() {
+    if (queue().heldSteps > 0) return holdPosted(queue().heldSteps - 1);
     for (const Task& task : takeTasks()) task();
 }
 
 void MainThread::discardPosted() {
     takeTasks();
+    holdPosted(0);
+}
+
+void MainThread::holdPosted(int steps) {
+    queue().heldSteps = steps;
 }
 
 } // namespace engine

@@ -23,6 +23,8 @@ public:
     /// Runs what has been posted so far; what those tasks post waits for the next call.
     static void runPosted();
     static void discardPosted();
+    /// A stepped run's slow network: `runPosted` does nothing for this many calls.
+    static void holdPosted(int steps);
 };
 
 } // namespace engine

@@ -89,7 +89,9 @@ std::string describe(const std::vector<server::OwnedTool>& tools) {
 
 } // namespace
 
-Journey::Journey(unsigned seed) : Driver(optionsFromEnvironment(), seed), m_server(*ownServer()) {}
+Journey::Journey(unsigned seed) : Journey(optionsFromEnvironment(), seed) {}
+
+Journey::Journey(const desktop::Options& options, unsigned seed) : Driver(options, seed), m_server(*ownServer()) {}
 
 void Journey::snap(const std::string& name) {
     const char* directory = std::getenv("ZORUMA_SHOTS");

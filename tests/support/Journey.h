@@ -17,6 +17,7 @@ class ZRMMenuScene;
 class Journey : public testing::Test, public Driver {
 protected:
     explicit Journey(unsigned seed = 1);
+    Journey(const desktop::Options& options, unsigned seed);
 
     server::TestAccess& server() { return m_server; }
 

@@ -1,0 +1,27 @@
+// For a long run: ZORUMA_SEED=100 ZORUMA_MONKEYS=40 ZORUMA_TOUCHES=5000 endurance_tests --gtest_filter='*Monkey*'
+
+#include "tests/endurance/Monkey.h"
+#include "tests/endurance/Setting.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+class MonkeyTest : public testing::WithParamInterface<int>, public Monkey {
+protected:
+    MonkeyTest() : Monkey(static_cast<unsigned>(GetParam())) {}
+};
+
+TEST_P(MonkeyTest, BreaksNothing) {
+    const std::size_t objectsBefore = Object::liveCount();
+    play(setting("ZORUMA_TOUCHES", 500));
+    quit();
+    EXPECT_EQ(Object::liveCount(), objectsBefore);
+    fmt::print("Seen: {}\n", fmt::join(screensSeen(), " "));
+}
+
+const int FirstSeed = setting("ZORUMA_SEED", 1);
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(FirstSeed, FirstSeed + setting("ZORUMA_MONKEYS", 3)),
+                         testing::PrintToStringParamName());
+
+} // namespace

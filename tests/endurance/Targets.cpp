@@ -1,0 +1,106 @@
+#include "tests/endurance/Targets.h"
+
+#include "app/ZRMAlertLayer.h"
+#include "app/ui/PopupFrame.h"
+#include "desktop/activity/DialogView.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/EditBox.h"
+#include "engine/widget/WebView.h"
+#include "tavlo/TVLScrollView.h"
+
+#include <set>
+
+namespace {
+
+template <class T>
+bool is(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+/// What the views' routing comes to for a touch at the point, without touching anything.
+const Node* receiverBelow(const Node* parent, Vec2 point) {
+    for (auto child = parent->children().rbegin(); child != parent->children().rend(); ++child) {
+        const auto* view = dynamic_cast<const TVLView*>(child->get());
+        if (!view || !view->m_bTouchEnabled) continue;
+        const auto* button = dynamic_cast<const TVLButtonView*>(view);
+        const bool isBounded = button || view->m_bClip || view->m_bTouchInsideOnly;
+        if (isBounded && !view->bounds().contains(view->worldToLocal(point))) continue;
+
+        if (button) {
+            if (button->isTouchEnable()) return button;
+        } else if (const Node* receiver = receiverBelow(view, point)) {
+            return receiver;
+        } else if (is<TVLScrollView>(view)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+/// As wide as the window and at least half as high: it is there to keep touches from what is under it.
+bool isSheet(const TVLButtonView& button) {
+    return button.width() >= windowSize().width && button.height() > windowSize().height / 2;
+}
+
+std::string classOf(Node* node) {
+    return Sighting{node}.className();
+}
+
+Target targetOf(const TVLButtonView& button, Vec2 point) {
+    Node* owner = button.parent();
+    while (owner->parent() && !classOf(owner).starts_with("ZRM")) owner = owner->parent();
+    const std::string screen = classOf(owner);
+    return {screen, screen + (button.getSprite() ? button.getSprite()->debugName() : ""), point};
+}
+
+/// Every text and picture in it, by which two alerts about different things are told apart.
+std::string contentOf(const Node* node) {
+    std::string content = node->debugName();
+    for (const Node* child : node->children()) content += contentOf(child);
+    return content;
+}
+
+/// One that is sliding away has switched its panel off.
+bool isClosing(const Node* popup) {
+    return std::ranges::any_of(popup->children(), [](const Node* child) {
+        return is<TVLView>(child) && !is<TVLButtonView>(child) && !static_cast<const TVLView*>(child)->m_bTouchEnabled;
+    });
+}
+
+} // namespace
+
+std::vector<Target> findTargets(const std::vector<Sighting>& seen) {
+    std::vector<Target> targets;
+    bool isInDialog = false;
+    for (const Sighting& each : seen) {
+        const Vec2 point = each.shown.centre();
+        if (is<desktop::DialogView>(each.node)) {
+            isInDialog = true;
+            targets.clear();
+        } else if (isInDialog) {
+            const std::string shows = each.node->debugName();
+            if (shows.find("button") != shows.npos) targets.push_back({"DialogView", shows, point});
+        } else if (const auto* button = dynamic_cast<TVLButtonView*>(each.node)) {
+            if (!isSheet(*button) && receiverBelow(Director::shared().runningScene(), point) == button) {
+                targets.push_back(targetOf(*button, point));
+            }
+        } else if (is<EditBox>(each.node) || is<WebView>(each.node)) {
+            targets.push_back({each.className(), each.className(), point});
+        }
+    }
+    return targets;
+}
+
+std::string findDoubledPopup(const std::vector<Sighting>& seen) {
+    std::set<std::string> open;
+    for (const Sighting& each : seen) {
+        const bool isAlert = is<ZRMAlertLayer>(each.node);
+        if ((!isAlert && !is<PopupFrame>(each.node)) || isClosing(each.node)) continue;
+        // The pages of a pager lie side by side.
+        const std::string place = std::to_string(each.frame.x);
+        if (!open.insert(each.className() + place + (isAlert ? contentOf(each.node) : "")).second) {
+            return each.className();
+        }
+    }
+    return {};
+}
