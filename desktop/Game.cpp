@@ -28,6 +28,7 @@ Game::Game(const Options& options, bool launchesPrograms)
 
 Game::~Game() {
     engine::HttpClient::shared().cancelAll();
+    m_application.reset(); // first, or it would bring the singletons that it takes its leave of back to life
     Director::shared().shutDown();
     engine::AudioEngine::shared().end();
 }

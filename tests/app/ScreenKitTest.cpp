@@ -1,5 +1,6 @@
 #include "app/ui/PopupFrame.h"
 #include "app/ui/RecyclingList.h"
+#include "engine/scene/Director.h"
 #include "tests/app/ShellTest.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_F(ScreenKit, AMissingPictureIsReportedButBreaksNoLayout) {
     AtlasLabel* label = addTo(scene(), digitLabel({"nothing.png", {9, 11}, '+'}, 5), 1);
     label->setText("6");
     EXPECT_EQ(takeProblems().size(), 2u);
+}
+
+TEST_F(ScreenKit, ATapIsDroppedWhenItsButtonHasBeenCoveredOrSwitchedOffSinceThePress) {
+    const std::function<void(Prompt*)> changes[] = {
+        [this](Prompt* prompt) { make<Prompt>(PopupStyle{}, &log)->open(prompt, 9); },
+        [this](Prompt*) { addTo(scene(), touchSink(), 9); },
+        [](Prompt* prompt) { prompt->hideWithAnim(); },
+    };
+    for (const auto& change : changes) {
+        scene()->removeAllChildren();
+        auto* prompt = addTo(scene(), make<Prompt>(PopupStyle{}, &log), 1);
+        const Vec2 button = prompt->panel()->childByTag(Prompt::Quiet)->worldFrame().centre();
+        Director::shared().touches().began(0, button);
+        change(prompt);
+        Director::shared().touches().ended(0, button);
+        step();
+        EXPECT_THAT(log, testing::IsEmpty());
+    }
 }
 
 TEST_F(ScreenKit, APopupSlidesInShieldsItsHostAndReportsTapsOnTheNextStep) {

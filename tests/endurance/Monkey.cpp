@@ -24,6 +24,17 @@ desktop::Options deviceOf(unsigned seed) {
     return {.language = seed % 2 ? "en" : "ja", .size = Sizes[seed % std::size(Sizes)]};
 }
 
+/// Left to novelty, the monkey would turn back too soon to get anywhere, and seldom see a battle to its end.
+std::optional<double> fixedAppeal(const Target& target) {
+    const auto shows = [&](std::string_view part) { return target.kind.find(part) != target.kind.npos; };
+    if (shows("menu_map_off")) return 0.04;
+    if (target.screen == "ZRMMenuButtonLayer" || target.screen == "ZRMMenuStatusLayer") return 0.006;
+    if (shows("battle_exit")) return 0.005;
+    if (shows("btn_return")) return 0.06;
+    if (target.screen == "ZRMBattleTaruLayer") return 0.1;
+    return std::nullopt;
+}
+
 TouchDispatcher& fingers() {
     return Director::shared().touches();
 }
@@ -65,8 +76,8 @@ void Monkey::enrichAccount() {
     server().setKnives(below(40));
     server().setRate(below(60));
     server().setExp(below(3000));
-    for (int tools = below(30); tools > 0; --tools) {
-        server().grantTool({world.tools[below(std::ssize(world.tools))].id, 1}, below(6));
+    for (int tools = below(28); tools > 0; --tools) {
+        server().grantTool({world.tools[below(std::ssize(world.tools))].id, 1});
     }
 }
 
@@ -289,10 +300,8 @@ Vec2 Monkey::aim() {
     for (const Target& target : m_targets) ++alike[target.kind];
     std::vector<double> weights;
     for (const Target& target : m_targets) {
-        weights.push_back(1 / std::sqrt(1.0 + m_timesTried[target.kind]) / std::sqrt(alike[target.kind]));
-        // These two throw away the way that has been made.
-        if (target.screen == "ZRMMenuButtonLayer" || target.screen == "ZRMMenuStatusLayer") weights.back() /= 8;
-        if (target.screen == "ZRMBattleScene") weights.back() /= 40;
+        const double novelty = 1 / std::sqrt(1.0 + m_timesTried[target.kind]);
+        weights.push_back(fixedAppeal(target).value_or(std::max(novelty, 0.2) / std::sqrt(alike[target.kind])));
     }
     const Target& target = m_targets[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice)];
     ++m_timesTried[target.kind];

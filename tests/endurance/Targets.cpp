@@ -2,11 +2,10 @@
 
 #include "app/ZRMAlertLayer.h"
 #include "app/ui/PopupFrame.h"
+#include "app/ui/Reach.h"
 #include "desktop/activity/DialogView.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/WebView.h"
-#include "tavlo/TVLScrollView.h"
 
 #include <set>
 
@@ -15,26 +14,6 @@ namespace {
 template <class T>
 bool is(const Node* node) {
     return dynamic_cast<const T*>(node) != nullptr;
-}
-
-/// What the views' routing comes to for a touch at the point, without touching anything.
-const Node* receiverBelow(const Node* parent, Vec2 point) {
-    for (auto child = parent->children().rbegin(); child != parent->children().rend(); ++child) {
-        const auto* view = dynamic_cast<const TVLView*>(child->get());
-        if (!view || !view->m_bTouchEnabled) continue;
-        const auto* button = dynamic_cast<const TVLButtonView*>(view);
-        const bool isBounded = button || view->m_bClip || view->m_bTouchInsideOnly;
-        if (isBounded && !view->bounds().contains(view->worldToLocal(point))) continue;
-
-        if (button) {
-            if (button->isTouchEnable()) return button;
-        } else if (const Node* receiver = receiverBelow(view, point)) {
-            return receiver;
-        } else if (is<TVLScrollView>(view)) {
-            return view;
-        }
-    }
-    return nullptr;
 }
 
 /// As wide as the window and at least half as high: it is there to keep touches from what is under it.
@@ -81,7 +60,7 @@ std::vector<Target> findTargets(const std::vector<Sighting>& seen) {
             const std::string shows = each.node->debugName();
             if (shows.find("button") != shows.npos) targets.push_back({"DialogView", shows, point});
         } else if (const auto* button = dynamic_cast<TVLButtonView*>(each.node)) {
-            if (!isSheet(*button) && receiverBelow(Director::shared().runningScene(), point) == button) {
+            if (!isSheet(*button) && wouldPress(button, point)) {
                 targets.push_back(targetOf(*button, point));
             }
         } else if (is<EditBox>(each.node) || is<WebView>(each.node)) {

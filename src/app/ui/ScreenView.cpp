@@ -1,10 +1,23 @@
 #include "app/ui/ScreenView.h"
 
 #include "app/ZRMSoundUtils.h"
+#include "app/ui/Reach.h"
 
-void ScreenView::buttonEvent(TVLButtonView* button, TVLButtonViewEvent event, Touch* /*touch*/) {
+namespace {
+
+/// Since the finger came down, an earlier tap, an answer or a timer may have covered the button or switched it off. To
+/// go on then would open a popup twice, or pay twice.
+bool isStillOffered(const TVLButtonView* button, Vec2 pressedAt) {
+    return wouldPress(button, pressedAt) || wouldPress(button, button->worldFrame().centre()); // it may have moved
+}
+
+} // namespace
+
+void ScreenView::buttonEvent(TVLButtonView* button, TVLButtonViewEvent event, Touch* touch) {
     if (event != TVLButtonViewEventTouchUpInside) return;
-    run(act::call([this, button = Ref(button)] { buttonTouchUpInsideEvent(button); }));
+    run(act::call([this, button = Ref(button), pressedAt = touch->startLocation()] {
+        if (isStillOffered(button, pressedAt)) buttonTouchUpInsideEvent(button);
+    }));
 }
 
 void ScreenView::buttonTouchUpInsideEvent(TVLButtonView* button) {
