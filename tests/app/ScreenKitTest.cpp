@@ -58,7 +58,7 @@ TEST_F(ScreenKit, ATapIsDroppedWhenItsButtonHasBeenCoveredOrSwitchedOffSinceTheP
         change(prompt);
         Director::shared().touches().ended(0, button);
         step();
-        EXPECT_THAT(log, testing::IsEmpty());
+        EXPECT_TRUE(log.empty());
     }
 }
 

@@ -1,6 +1,5 @@
 // For a long run: ZORUMA_SEED=100 ZORUMA_CUTS=200 endurance_tests --gtest_filter='PowerCut*'
 
-#include "api/ZRMAPI.h"
 #include "app/SaveFiles.h"
 #include "data/ZRMStatusManager.h"
 #include "engine/core/Files.h"
@@ -183,10 +182,13 @@ private:
         startBattle(FirstStage);
         stabHole(battle().getHoleHit()->holeIndex);
         ++m_memory.treasuresWon.begun;
-        // Only the last moments are worth a cut, so the pirate's flight is not part of the errand.
-        until([] { return ZRMAPI::sharedInstance()->getLoadingCount() > 0; }, "the battle's report");
+        // The report leaves in the very step that puts the banner up.
+        for (int steps = 0; !sees("ZRMBattleResultLayer"); ++steps) {
+            ASSERT_LT(steps, Patience * 60);
+            step();
+        }
         m_cut.carryOut([this] {
-            until([] { return ZRMAPI::sharedInstance()->getLoadingCount() == 0; }, "its answer");
+            step();
             ++m_memory.treasuresWon.confirmed;
             step(3);
         });
