@@ -115,6 +115,8 @@ void Monkey::act() {
     // With nothing to aim at, the game is busy: the monkey mostly watches.
     if (m_targets.empty() && below(4) > 0) return pass(DoubleTapSteps);
 
+    if (canTouch("ZRMMapAreaIconLayer") && below(3) > 0) return roamTheMap();
+
     int total = 0;
     for (const Habit& habit : Habits) total += habit.weight;
     int draw = below(total);
@@ -187,6 +189,12 @@ void Monkey::swipe() {
     below(10) == 0 ? fingers().cancelled(0) : lift(0, to);
 }
 
+/// The bosses and the arena lie at the far end, and a map that still glides takes no tap.
+void Monkey::roamTheMap() {
+    swipe();
+    pass(Second / 2);
+}
+
 void Monkey::typeSomething() {
     constexpr const char* Texts[] = {"Anne",         "YOHOHO",
                                      "ゾルマ",       "  ",
@@ -234,6 +242,7 @@ void Monkey::slowDown() {
 }
 
 void Monkey::breakNextCall() {
+    if (m_seed % 4 == 3) return; // some monkeys keep a sound line, on which sums and repeated calls can be checked
     const int fault = below(std::size(server::AllFaults));
     note(fmt::format("breaks the next call with fault {}", fault));
     server().failOnce("*", server::AllFaults[fault]);
@@ -243,7 +252,7 @@ void Monkey::breakNextCall() {
 /// Stamina keeps the battles coming; the lack of it leads to the prompts that sell more.
 void Monkey::changeFortune() {
     if (!m_isPurseKnown) return;
-    const int stamina = below(3) * 15;
+    const int stamina = below(2) * 30;
     note(fmt::format("has {} stamina", stamina));
     server().setStamina(stamina);
 }
@@ -271,7 +280,7 @@ void Monkey::checkOverlay() {
 }
 
 void Monkey::checkWayHome() {
-    if (std::ranges::count(m_targets, "ZRMMenuButtonLayer", &Target::screen) > 0) {
+    if (canTouch("ZRMMenuButtonLayer")) {
         m_lastAtHome = m_steps;
         checkPurse();
     } else {
@@ -281,7 +290,10 @@ void Monkey::checkWayHome() {
 }
 
 void Monkey::checkPurse() {
-    if (!m_isPurseKnown || m_hasBrokenACall) return void(m_lastInAgreement = m_steps);
+    if (!m_isPurseKnown || m_hasBrokenACall) {
+        m_lastInAgreement = m_steps;
+        return;
+    }
     const server::PlayerState player = server().player();
     const ZRMStatusManager* status = ZRMStatusManager::sharedManager();
     if (status->getKP() == player.kp && status->getMagicKnifeCount() == player.knives) m_lastInAgreement = m_steps;
@@ -308,6 +320,10 @@ Vec2 Monkey::aim() {
     note("aims at " + target.screen + ' ' +
          target.kind.substr(std::max(target.kind.rfind('/') + 1, target.screen.size())));
     return target.point;
+}
+
+bool Monkey::canTouch(std::string_view screen) const {
+    return std::ranges::find(m_targets, screen, &Target::screen) != m_targets.end();
 }
 
 Vec2 Monkey::anywhere() {

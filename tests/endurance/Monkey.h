@@ -46,6 +46,7 @@ private:
     void holdLong();
     void tapAnywhere();
     void swipe();
+    void roamTheMap();
     void typeSomething();
 
     // What else happens to a phone.
@@ -61,6 +62,7 @@ private:
     void checkPurse();
 
     Vec2 aim();
+    bool canTouch(std::string_view screen) const;
     Vec2 anywhere();
     void press(int finger, Vec2 point);
     void lift(int finger, Vec2 point);

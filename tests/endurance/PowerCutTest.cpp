@@ -40,6 +40,8 @@ struct Tally {
 
 /// What the player remembers. It lies in memory that the processes share, so it outlasts every cut.
 struct Memory {
+    /// The purchase is made out of the server's reach, which leaves it pending for the next start.
+    bool buysOffline = false;
     int starts = 0;
     int playerId = 0;
     int knivesGiven = 0;
@@ -65,7 +67,7 @@ struct Cut {
         }
         const Stopwatch::time_point start = Stopwatch::now();
         errand();
-        *length = Stopwatch::now() - start; // so the next cut is aimed by this machine's present pace
+        if (!moment) *length = Stopwatch::now() - start;
         if (!testing::Test::HasFailure()) raise(SIGKILL);
     }
 };
@@ -87,8 +89,7 @@ public:
         start();
         checkAccount();
         if (m_cut.during == ReadingHelp) return readFirstHelp();
-        if (isHelpDue(ZRMHelpPlayType::First)) m_memory.helpsRead = {1, 0};
-        untilHub();
+        untilHub(); // which reads the help, if the cut came too soon for it
         m_memory.helpsRead = {1, 1};
         if (m_cut.during == Buying) buyAKnife();
         if (m_cut.during == EndingBattle) winATreasure();
@@ -124,7 +125,10 @@ private:
     void checkAccount() {
         const ZRMStatusManager* status = ZRMStatusManager::sharedManager();
         const server::PlayerState player = server().player(status->getID());
-        if (m_memory.playerId == 0) m_memory.playerId = status->getID(), m_memory.knivesGiven = player.knives;
+        if (m_memory.playerId == 0) {
+            m_memory.playerId = status->getID();
+            m_memory.knivesGiven = player.knives;
+        }
         EXPECT_EQ(status->getID(), m_memory.playerId);
         EXPECT_EQ(status->getName(), "Anne");
         EXPECT_EQ(status->getMagicKnifeCount(), player.knives);
@@ -165,8 +169,7 @@ private:
         until("Buy");
         wait(0.5f);
         const Node* buy = lookFor("Buy").back().node;
-        // Every other time the server is out of reach, which leaves the purchase pending for the next start.
-        if (m_memory.starts % 2) server().failAlways("onChargingSelection.api", server::Fault::NoConnection);
+        if (m_memory.buysOffline) server().failAlways("onChargingSelection.api", server::Fault::NoConnection);
         ++m_memory.knivesBought.begun;
         m_cut.carryOut([&] {
             tap(buy);
@@ -206,7 +209,7 @@ protected:
     void liveThroughADay(bool isTimed) {
         const TemporaryDirectory device;
         const desktop::Options options{.language = "en", .size = {320, 480}, .dataDirectory = device.path()};
-        m_shared->memory = {};
+        m_shared->memory = {.buysOffline = m_days++ % 2 == 1};
         for (int errand = Founding; errand <= Nothing && !HasFailure(); ++errand) {
             Cut cut{static_cast<Errand>(errand), {}, &m_shared->lengths[errand]};
             if (!isTimed) cut.moment = std::uniform_real_distribution()(m_dice);
@@ -242,6 +245,7 @@ private:
     };
     Shared* m_shared =
         new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared;
+    int m_days = 0;
     std::mt19937 m_dice{static_cast<unsigned>(setting("ZORUMA_SEED", 1))};
 };
 

@@ -6,6 +6,7 @@
 #include "desktop/activity/DialogView.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/WebView.h"
+#include "map/MapIcon.h"
 
 #include <set>
 
@@ -25,18 +26,19 @@ std::string classOf(Node* node) {
     return Sighting{node}.className();
 }
 
-Target targetOf(const TVLButtonView& button, Vec2 point) {
-    Node* owner = button.parent();
-    while (owner->parent() && !classOf(owner).starts_with("ZRM")) owner = owner->parent();
-    const std::string screen = classOf(owner);
-    return {screen, screen + (button.getSprite() ? button.getSprite()->debugName() : ""), point};
-}
-
-/// Every text and picture in it, by which two alerts about different things are told apart.
+/// Every text and picture in it.
 std::string contentOf(const Node* node) {
     std::string content = node->debugName();
     for (const Node* child : node->children()) content += contentOf(child);
     return content;
+}
+
+Target targetOf(const TVLButtonView& button, Vec2 point) {
+    Node* owner = button.parent();
+    while (owner->parent() && !classOf(owner).starts_with("ZRM")) owner = owner->parent();
+    const std::string screen = classOf(owner);
+    if (is<MapIcon>(owner)) return {screen, screen + contentOf(owner), point};
+    return {screen, screen + (button.getSprite() ? button.getSprite()->debugName() : ""), point};
 }
 
 /// One that is sliding away has switched its panel off.

@@ -133,6 +133,8 @@ TEST_F(OtherJourney, AFullToolBoxRefusesThePresentsAndChangesNothing) {
     choose(Entry::Present);
     const server::PlayerState before = server().player();
     tapAndSettle(ReceiveAll);
+    tapAndSettle(ReceiveAll); // it lies above the alert
+    EXPECT_EQ(findAll<ZRMAlertLayer>().size(), 1u);
     snap("presents-box-full");
     answerAlert(ZRMOperaterPresentListLayer::BoxFullAlert);
     EXPECT_EQ(rows().size(), WelcomePresents);

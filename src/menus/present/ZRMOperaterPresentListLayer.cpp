@@ -114,10 +114,12 @@ void ZRMOperaterPresentListLayer::showWhatIsLeft() {
 }
 
 void ZRMOperaterPresentListLayer::_showBoxFullAlert() {
+    if (m_boxFullAlert) m_boxFullAlert->removeFromParent(); // "receive all" lies above it, and may be tapped again
     ZRMAlertLayer* alert =
         ZRMAlertLayer::create("注意", "道具の数が上限を超えるためプレゼントを受け取ることが出来ません。"
                                       "道具ボックスを拡張するか、道具を売却または強化してください。");
     alert->setAlertTag(BoxFullAlert);
     alert->setPosition({0, -position().y}); // clear of the return button, which lies above it
     alert->ask(this, BoxFullTag);
+    m_boxFullAlert = alert;
 }

@@ -52,4 +52,5 @@ private:
 
     ServerCaller m_server{this, {.tag = CallAlert}};
     ZRMOperaterPresentListLayerDelegate* m_delegate = nullptr;
+    Weak<Node> m_boxFullAlert;
 };
