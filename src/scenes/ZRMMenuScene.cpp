@@ -134,7 +134,7 @@ Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
     case ZRMMenuTypeOther: return createOtherScreen();
     case ZRMMenuTypeOperater: return createOperatorScreen();
 
-    case ZRMMenuTypeGacha: break;
+    case ZRMMenuTypeGacha: return createGacha();
 
     case ZRMMenuTypeShop: return createShop();
     }

@@ -24,6 +24,7 @@
 #include "data/ZRMSmithManager.h"
 #include "data/ZRMToolManager.h"
 #include "tools/box/ZRMToolsLayerDelegate.h"
+#include "tools/gacha/ZRMGachaLayerDelegate.h"
 
 // Treasures, the shop and the other menu
 #include "menus/operator/ZRMOperaterLayerDelegate.h"
@@ -68,7 +69,9 @@ class ZRMMenuScene : public TVLView,
                      public ZRMToolsLayerDelegate,
                      public ZRMSmithManagerAPIDelegate,
                      public ZRMToolManagerAPIDelegate,
+
                      // The gacha
+                     public ZRMGachaLayerDelegate,
 
                      // The shop and the box extension
                      public ZRMMapChargingItemListLayerDelegate,
@@ -301,7 +304,10 @@ private:
     void didEndSaleTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root, ZRMAPIResultType result) override;
     static void playSale();
 
-    // The gacha
+    // The gacha: hub/ZRMMenuSceneGacha.cpp
+
+    Node* createGacha();
+    void onEventGachaLayer(ZRMGachaLayer* screen, ZRMGachaLayerEvent event) override;
 
     // Treasures and the shop: hub/ZRMMenuSceneShop.cpp
 
