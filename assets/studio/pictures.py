@@ -48,7 +48,9 @@ class Picture:
                                          for language in others if document.translated}
 
     def build(self, catalog):
-        if any(side != int(side) or side <= 0 for side in self.size):
+        # An animation says itself how large it shows a picture, so there whole "hd" pixels will do.
+        step = .5 if self.name.startswith("flash/") else 1
+        if any(side % step or side <= 0 for side in self.size):
             raise AssetError("a picture's size must be whole points")
         path = PurePosixPath(self.name)
         documents = self.documents(catalog.library)
