@@ -29,7 +29,7 @@ def _dressing():
             + "".join(at(x, y, props.gem(colour), scale=size, turn=turn) for x, y, size, turn, colour in zip(
                 (106, 174, 140), (222, 222, 219), (.5, .5, .68), (-18, 18, 0), props.RARITY_COLOURS))
             + scatter(sparkle(0, 0, 6, "#FFB82E"), (80, 218), (200, 216), (56, 224, .6), (226, 222, .6))
-            + group(ribbon(220, 44, ("黄金のタルガチャ", "Golden Barrel"), "purple", fill="gold"), x=30, y=-24))
+            + group(ribbon(220, 44, "GOLDEN GACHA", "purple", fill="gold"), x=30, y=-24))
 
 
 # The game centres this on the panel's top edge.
