@@ -35,7 +35,7 @@ bool matches(const std::string& pattern, const std::string& operation) {
 struct TestAccess::Tap {
     struct Plan {
         std::string operation;
-        HttpResponse response;
+        std::optional<HttpResponse> response; ///< none for the true answer
         bool carriesOut;
         bool once;
     };
@@ -52,8 +52,9 @@ struct TestAccess::Tap {
         if (found == plans.end()) return site(request);
         const Plan plan = *found;
         if (plan.once) plans.erase(found);
+        if (!plan.response) return site(request);
         if (plan.carriesOut) site(request);
-        return plan.response;
+        return *plan.response;
     }
 };
 
@@ -72,7 +73,8 @@ void TestAccess::onServerThread(const std::function<void()>& work) const {
 
 void TestAccess::fail(const std::string& operation, Fault fault, bool once) {
     const HttpResponse response = broken(fault, m_server.m_parts->catalogues.en.maintenance);
-    onServerThread([&] { m_tap->plans.push_back({operation, response, fault == Fault::LostAnswer, once}); });
+    const bool carriesOut = fault == Fault::LostAnswer || fault == Fault::WrongShape;
+    onServerThread([&] { m_tap->plans.push_back({operation, response, carriesOut, once}); });
 }
 
 void TestAccess::failOnce(const std::string& operation, Fault fault) {
@@ -85,6 +87,10 @@ void TestAccess::failAlways(const std::string& operation, Fault fault) {
 
 void TestAccess::answerOnce(const std::string& operation, std::string body) {
     onServerThread([&] { m_tap->plans.push_back({operation, HttpResponse::json(std::move(body)), false, true}); });
+}
+
+void TestAccess::passOnce(const std::string& operation) {
+    onServerThread([&] { m_tap->plans.push_back({operation, std::nullopt, true, true}); });
 }
 
 void TestAccess::stopFailing() {

@@ -24,7 +24,7 @@ enum class Fault {
     LostAnswer,    ///< the connection breaks after the operation was carried out
     ServerError,   ///< HTTP 500
     Garbage,       ///< HTTP 200, but not JSON
-    WrongShape,    ///< "OK" without any of the operation's keys
+    WrongShape,    ///< carried out, but answered with a bare "OK"
     Refused,       ///< "NG"
     Maintenance,   ///< "MAINTE"
     UnknownStatus, ///< a status that is none of the three
@@ -73,6 +73,8 @@ public:
     void failAlways(const std::string& operation, Fault fault);
     /// Sends this body with HTTP 200 in place of carrying the operation out.
     void answerOnce(const std::string& operation, std::string body);
+    /// Lets one call through before the failures that are planned after this.
+    void passOnce(const std::string& operation);
     void stopFailing();
 
     /// The ".api" calls that arrived, in order, failed ones included.

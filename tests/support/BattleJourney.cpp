@@ -30,6 +30,10 @@ bool BattleJourney::isMyTurn() {
 
 void BattleJourney::startBattle(int stageId) {
     challengeStage(stageId);
+    awaitFirstTurn();
+}
+
+void BattleJourney::awaitFirstTurn() {
     until("ZRMBattleScene");
 
     ZRMBattleHoleData* hideout = battle().getHoleHit();
@@ -88,7 +92,7 @@ void BattleJourney::winBattle() {
     until("ZRMBattleResultLayer");
 }
 
-void BattleJourney::loseBattle() {
+void BattleJourney::avoidThePirate() {
     for (awaitTurn(); !isDecided(); awaitTurn()) {
         const ZRMBattleHoleData* hole = openHole(ZRMHoleType::Plain);
         if (!hole) {
@@ -98,6 +102,10 @@ void BattleJourney::loseBattle() {
         stabHole(hole->holeIndex);
         if (!hole->stabbed) tap("zrm_r_common_alert_button_yes"); // too weak, and asked to pass
     }
+}
+
+void BattleJourney::loseBattle() {
+    avoidThePirate();
     until("ZRMBattleOverContinueLayer");
 }
 

@@ -16,6 +16,8 @@ protected:
 
     /// From the map to the player's first turn against the computer, which is kept from winning before that.
     void startBattle(int stageId);
+    /// The second half of that, once the stage has been challenged.
+    void awaitFirstTurn();
 
     /// Until it is the player's turn, or somebody has found the pirate.
     void awaitTurn();
@@ -28,7 +30,9 @@ protected:
 
     /// In the player's turn: stabs the pirate, and waits for the banner.
     void winBattle();
-    /// Avoids the pirate until an opponent finds him or the boss attacks, and waits for the offer to continue.
+    /// Stabs elsewhere until an opponent finds the pirate or the boss attacks.
+    void avoidThePirate();
+    /// The same, and waits for the offer to continue.
     void loseBattle();
     /// Taps the banner, and waits for the hub with its first result dialog, if any.
     void leaveBattle();

@@ -58,11 +58,6 @@ ZRMMenuButtonLayerTag tabOf(ZRMMenuType type) {
     return tabs.at(type);
 }
 
-bool isHubIdle(const ZRMMenuScene* hub) {
-    return hub && !Director::shared().isChangingScene() && !hub->childByTag(ZRMMenuScene::FadeTag) &&
-           ZRMAPI::sharedInstance()->getLoadingCount() == 0 && !Driver::sees("ZRMAPILayer");
-}
-
 bool isCentred(const std::string& name) {
     return std::ranges::any_of(lookFor(name), [](const Sighting& each) {
         return (each.frame.centre() - windowSize().centre()).lengthSquared() < 0.1f;
@@ -141,8 +136,13 @@ ZRMMenuScene* Journey::hub() {
     return Director::shared().runningScene()->child<ZRMMenuScene>(0);
 }
 
+bool Journey::isHubIdle() {
+    return hub() && !Director::shared().isChangingScene() && !hub()->childByTag(ZRMMenuScene::FadeTag) &&
+           ZRMAPI::sharedInstance()->getLoadingCount() == 0 && !sees("ZRMAPILayer");
+}
+
 void Journey::untilHub() {
-    until([] { return isHubIdle(hub()); }, "the hub");
+    until(isHubIdle, "the hub");
     if (hub()->childByTag(ZRMMenuScene::HelpBookTag)) readHelp();
     if (hub()->childByTag(ZRMMenuScene::NoticePagerTag)) closeNotices();
     if (hub()->childByTag(ZRMMenuScene::LoginBonusTag)) {
@@ -180,10 +180,10 @@ void Journey::turnPage() {
 }
 
 void Journey::openTab(ZRMMenuType type) {
-    until([] { return isHubIdle(hub()); }, "the hub");
+    until(isHubIdle, "the hub");
     tap(hub()->tabBar()->childByTag(tabOf(type)));
     if (ZRMMenuManager::sharedManager()->getNowMenuType() != type) throw DriveError("The tab took no tap");
-    until([] { return isHubIdle(hub()); }, "the tab's screen");
+    until(isHubIdle, "the tab's screen");
 }
 
 void Journey::tapInDialog(const std::string& label) {
@@ -198,8 +198,9 @@ void Journey::answerStore(bool pay) {
 }
 
 void Journey::expectClientAndServerAgree() {
-    const server::PlayerState player = m_server.player();
     const ZRMStatusManager* status = ZRMStatusManager::sharedManager();
+    ASSERT_NE(status->getID(), 0) << "the game has no player";
+    const server::PlayerState player = m_server.player(status->getID());
     EXPECT_EQ(status->getKP(), player.kp);
     EXPECT_EQ(static_cast<std::int64_t>(status->getexp()), player.exp);
     EXPECT_EQ(status->getMagicKnifeCount(), player.knives);

@@ -39,6 +39,8 @@ protected:
     /// Taps the tab and waits for the end of the fade.
     void openTab(ZRMMenuType type);
     static ZRMMenuScene* hub();
+    /// The hub is on show, with no fade and no loading overlay.
+    static bool isHubIdle();
 
     /// The platform's dialogs lie above the loading overlay, under which a tap by name would wait for ever.
     void tapInDialog(const std::string& label);

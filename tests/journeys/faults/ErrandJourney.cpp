@@ -1,0 +1,277 @@
+#include "tests/journeys/faults/ErrandJourney.h"
+
+#include "api/ZRMAPI.h"
+#include "app/SaveFiles.h"
+#include "battle/ZRMBattleManagerHelper.h"
+#include "data/ZRMStatusManager.h"
+#include "data/rules/ToolRules.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Director.h"
+#include "map/ZRMMapLayer.h"
+#include "scenes/ZRMMenuScene.h"
+#include "server/accounts/Account.h"
+#include "shop/ZRMMapChargingItemListLayer.h"
+#include "tavlo/TVLPushNotification.h"
+#include "tests/support/ResultSteps.h"
+#include "tools/smith/ZRMToolsSmithCellLayer.h"
+#include "tools/widgets/ZRMToolCellLayer.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr int Bread = 4, Octopus = 13;
+constexpr int CommonTreasure = 12, CommonEventTreasure = 9012;
+
+const std::string OK = "zrm_r_tool_btn_ok";
+
+bool isBusy() {
+    return Director::shared().isChangingScene() || ZRMAPI::sharedInstance()->getLoadingCount() > 0 ||
+           Driver::sees("ZRMAPILayer");
+}
+
+} // namespace
+
+// Ways to get there
+
+void ErrandJourney::atHubWith(const std::function<void()>& arrange) {
+    startAtHub([&] {
+        server().edit(server::TestAccess::FirstPlayer, [](server::Account& account) {
+            for (const server::OwnedTool& tool : account.tools()) {
+                if (tool.slot == 0) account.removeTool(tool.id);
+            }
+        });
+        server().setToolMax(30);
+        server().setKp(5000);
+        server().setKnives(20);
+        server().setExp(0); // far from a new level, which would fill the stamina
+        server().setStamina(server().player().staminaMax);
+        if (arrange) arrange();
+    });
+}
+
+void ErrandJourney::beforeLaunch() {
+    if (!std::filesystem::exists(gameFile(savefiles::LoginKey))) atHub();
+    quit();
+}
+
+void ErrandJourney::onANewDevice() {
+    beforeLaunch();
+    for (const auto file : {savefiles::LoginKey, savefiles::LoginKeyBackup}) std::filesystem::remove(gameFile(file));
+}
+
+void ErrandJourney::withADamagedKey() {
+    beforeLaunch();
+    ASSERT_TRUE(Files::write(gameFile(savefiles::LoginKey), "barnacles"));
+}
+
+void ErrandJourney::withAPurchaseUnreported() {
+    inShop();
+    server().failOnce("onChargingSelection.api", server::Fault::NoConnection);
+    buyFirstPack();
+    answerStore(true);
+    until("ZRMAlertLayer");
+    quit();
+}
+
+void ErrandJourney::beforeAStaminaPoint() {
+    atHubWith([this] { server().setStamina(3); });
+    const std::chrono::seconds skipped(std::max(ZRMStatusManager::sharedManager()->gettimeRemain() - 1, 0));
+    server().advanceTime(skipped);
+    Clock::advance(static_cast<double>(skipped.count()));
+}
+
+void ErrandJourney::atStage(int stageId) {
+    atHubWith([&] {
+        server().advanceTime(std::chrono::minutes(2)); // too long for a start to count as the last one's retry
+        server().forceTreasure(stageId == EventStage ? CommonEventTreasure : CommonTreasure);
+    });
+    openStage(stageId);
+}
+
+void ErrandJourney::inBattle(int stageId) {
+    atStage(stageId);
+    tap("zrm_r_main_btn_battle.png");
+    awaitFirstTurn();
+}
+
+void ErrandJourney::atContinueOffer(int stageId) {
+    inBattle(stageId);
+    lose();
+    until("ZRMBattleOverContinueLayer");
+}
+
+void ErrandJourney::atRefillPrompt() {
+    atHubWith([this] { server().setStamina(0); });
+    challengeStage(FirstStage);
+    tap("zrm_r_ready_charge_use_bottun");
+    untilGone("ZRMMapKnifeRecommendLayer");
+}
+
+void ErrandJourney::atBoxPrompt() {
+    atHubWith([this] { server().setToolMax(1); });
+    challengeStage(FirstStage);
+    tap("zrm_r_common_alert_button_ok");
+    untilGone("ZRMAlertLayer");
+}
+
+void ErrandJourney::withASlotChanged() {
+    atHubWith([this] { server().grantTool({Bread, 1}, rules::ReadySlotCount); });
+    openTab(ZRMMenuTypeReady);
+    press("zrm_r_tool_close.png");
+}
+
+void ErrandJourney::atSale() {
+    std::int64_t spare = 0;
+    atHubWith([&] { spare = server().grantTool({Octopus, 1}); });
+    openTab(ZRMMenuTypeTools);
+    tapTool(spare);
+    press("zrm_r_tool_btn_sale");
+}
+
+void ErrandJourney::atSmith() {
+    std::int64_t base = 0;
+    std::int64_t material = 0;
+    atHubWith([&] {
+        base = server().grantTool({Octopus, 1});
+        material = server().grantTool({Octopus, 1});
+        server().forceSmithOutcome(server::SmithOutcome::Success);
+    });
+    openTab(ZRMMenuTypeTools);
+    tapTool(base);
+    press("zrm_r_tool_btn_strengthen");
+    press("zrm_r_tool_btn_select");
+    tapTool(material);
+    press("zrm_r_tool_btn_smith");
+    tap(findAll<ZRMToolsSmithCellLayer>().front());
+}
+
+void ErrandJourney::inShop() {
+    constexpr int ShopArea = 99;
+    atHub();
+    tapArea(ShopArea);
+}
+
+void ErrandJourney::inShopOverABattle() {
+    atHubWith([this] { server().setKnives(0); });
+    startBattle(KrakenStage);
+    lose();
+    tap("zrm_r_gacha_btn_buy");
+}
+
+void ErrandJourney::tapTool(std::int64_t id) {
+    const auto cells = findAll<ZRMToolCellLayer>();
+    const auto cell = std::ranges::find(cells, id, [](auto* each) { return each->getTool()->id; });
+    tap(cell == cells.end() ? nullptr : *cell);
+    wait(0.5f);
+}
+
+void ErrandJourney::press(const std::string& name) {
+    tap(name);
+    wait(0.5f);
+}
+
+// Triggers
+
+void ErrandJourney::launchWithPushKey() {
+    launch();
+    TVLPushNotification::setPushKey("device-7");
+}
+
+void ErrandJourney::fightAndWin() {
+    tap("zrm_r_main_btn_battle.png");
+    m_isBattleAhead = true;
+}
+
+void ErrandJourney::lose() {
+    if (ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Boss) ZRMBattleManagerHelper::setBossTurnCount(1);
+    avoidThePirate();
+}
+
+void ErrandJourney::buyFirstPack() {
+    until("ZRMChargingItemCellLayer");
+    wait(0.5f);
+    tap(findAll<ZRMChargingItemCellLayer>().front()->children().back().get());
+    tap("zrm_r_mkshop_charge_use_button");
+}
+
+// The way back
+
+void ErrandJourney::getBackToHub() {
+    constexpr float Pause = 0.5f; // longer than any slide, and than any delay before an alert
+    constexpr int MostPauses = 600;
+    m_alertsAnswered = 0;
+    for (int pauses = 0, idle = 0; idle < 2; ++pauses) {
+        if (pauses == MostPauses) throw DriveError("The player never gets back to the hub");
+        wait(Pause);
+        const bool moved = makeAMove();
+        idle = !moved && isHubIdle() && !sees("ZRMMapStageOnlineDetailLayer") ? idle + 1 : 0;
+    }
+    m_isBattleAhead = false;
+    untilHub();
+    openTab(ZRMMenuTypeTreasure);
+    server().stopFailing();
+}
+
+bool ErrandJourney::makeAMove() {
+    if (sees("Buy") || sees("購入する")) {
+        answerStore(true);
+        return true;
+    }
+    if (isBusy()) return false;
+    if (auto* alert = find<ZRMAlertLayer>()) return answerAlert(alert);
+    if (sees("ZRMBattleScene")) return moveInBattle();
+
+    if (sees("ZRMNameLayer")) {
+        tap("EditBox");
+        type("Mary");
+        tap(OK);
+    } else if (!shownResultDialog().empty()) {
+        closeResultDialogs(*this);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ErrandJourney::answerAlert(ZRMAlertLayer* alert) {
+    const Ref<Node> kept = alert;
+    const Node* buttons = alert->childByTag(ZRMAlertLayer::ContainerTag);
+    if (buttons->hasActions()) return true; // it is still sliding
+
+    const std::string toTitle = ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeTitle);
+    const bool givesUp = ++m_alertsAnswered > MostRetries;
+    if (sees("ZRMTopScene") && m_alertsAnswered > 1) server().stopFailing();
+
+    if (!givesUp || sees("ZRMTopScene")) {
+        tap(buttons->childByTag(ZRMAlertLayer::FirstButtonTag));
+    } else if (sees(toTitle)) {
+        server().stopFailing();
+        tap(toTitle);
+    } else if (hub()) {
+        openTab(ZRMMenuTypeTreasure);
+    } else {
+        throw DriveError("The alert offers nothing but a retry that keeps failing");
+    }
+    return true;
+}
+
+bool ErrandJourney::moveInBattle() {
+    const bool isOnline = ZRMBattleManagerHelper::getBattleType() == ZRMBATTLETYPE::Online;
+    if (std::exchange(m_isBattleAhead, false)) awaitFirstTurn();
+
+    if (sees("ZRMMapChargingItemListLayer")) {
+        tap("zrm_r_common_btn_return");
+    } else if (sees("ZRMBattleOverContinueLayer")) {
+        tap(sees("zrm_r_battle_continue_btn_yes") ? "zrm_r_battle_continue_btn_yes" : "zrm_r_battle_continue_btn_no");
+    } else if (sees("ZRMBattleResultLayer")) {
+        tap(lookFor("ZRMBattleResultLayer").back().node);
+    } else if (isMyTurn()) {
+        // Online, only the server knows where the pirate is, and every hole looks plain.
+        stabHole((isOnline ? openHole(ZRMHoleType::Plain) : battle().getHoleHit())->holeIndex);
+    } else {
+        return false;
+    }
+    return true;
+}
