@@ -12,6 +12,9 @@ constexpr int GachaPrice = 5;
 constexpr int RefillPrice = 1;
 constexpr int ContinuePrice = 1;
 
+/// For this long after a battle's start, another start of its stage counts as a retry, and costs no stamina.
+constexpr int SecondsToRetryStart = 60;
+
 constexpr int BoxExtensionPrice = 1;
 constexpr int BoxExtensionSize = 5;
 constexpr int FirstBoxSize = 30;

@@ -191,13 +191,17 @@ std::string Account::startBattle(int stage, int treasure) {
 }
 
 std::optional<Battle> Account::battle(const std::string& battleKey) const {
+    const auto keyHash = database().value<std::string>("SELECT key_hash FROM battles WHERE player = ?", m_id);
+    return keyHash == hashKey(battleKey) ? latestBattle() : std::nullopt;
+}
+
+std::optional<Battle> Account::latestBattle() const {
     Battle b;
     const bool found = database().rowInto(
         std::tie(b.stage, b.treasure, b.phase, b.stageKnives, b.areaKnives, b.reward.tool, b.reward.level),
-        "SELECT stage, treasure, phase, stage_knives, "
-        "area_knives, reward_tool, reward_level FROM battles "
-        "WHERE player = ? AND key_hash = ?",
-        m_id, hashKey(battleKey));
+        "SELECT stage, treasure, phase, stage_knives, area_knives, reward_tool, reward_level FROM battles "
+        "WHERE player = ?",
+        m_id);
     return found ? std::optional(b) : std::nullopt;
 }
 

@@ -94,6 +94,7 @@ public:
     /// Replaces the battle before, and gives the new one's key.
     std::string startBattle(int stage, int treasure);
     std::optional<Battle> battle(const std::string& battleKey) const;
+    std::optional<Battle> latestBattle() const;
     void saveBattle(const Battle& battle);
 
     /// Books a store order for this player unless it is booked already, and tells which happened.

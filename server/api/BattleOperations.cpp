@@ -1,4 +1,5 @@
 #include "data/rules/ToolRules.h"
+#include "server/Clock.h"
 #include "server/Dice.h"
 #include "server/Parsing.h"
 #include "server/Tuning.h"
@@ -54,6 +55,23 @@ Fight findFight(Call& call, Family family) {
     const Stage* stage = battle ? findById(call.world.stages, battle->stage) : nullptr;
     require(stage && stage->family == family, "unknown battle");
     return {*battle, *stage};
+}
+
+/// The battle that this very request paid for moments ago, if nothing has been heard of it since. The game sends a
+/// start again when its answer was lost, and has no way to say so.
+std::optional<Battle> battleToRetry(Call& call, const Stage& stage) {
+    const auto paidAt = parseInteger<std::int64_t>(call.account().recall("start", call.body()).value_or(""));
+    if (!paidAt || std::abs(call.clock.seconds() - *paidAt) > tuning::SecondsToRetryStart) return std::nullopt;
+    const std::optional<Battle> latest = call.account().latestBattle();
+    return latest && latest->stage == stage.id && latest->phase == Battle::Phase::Started ? latest : std::nullopt;
+}
+
+/// Gives the battle's treasure.
+int payForBattle(Call& call, const Stage& stage, const Collection& owned) {
+    require(call.player().stamina >= stage.stamina, "stamina");
+    call.player().stamina -= stage.stamina;
+    call.account().remember("start", call.body(), std::to_string(call.clock.seconds()));
+    return stage.hasTreasures() ? pickTreasure(call, stage, owned) : 0;
 }
 
 /// Reads "12,3|4,1".
@@ -119,10 +137,9 @@ Fields onBattleStart(Call& call, Family family) {
     require(!earlier || isCleared(call.world, *earlier, owned), "stage is locked");
     if (stage.requiredRate > 0 && player.rate < stage.requiredRate)
         throw Refusal{"rate", {{"reqrate", stage.requiredRate}, {"rate", player.rate}}};
-    require(player.stamina >= stage.stamina, "stamina");
 
-    player.stamina -= stage.stamina;
-    const int treasure = stage.hasTreasures() ? pickTreasure(call, stage, owned) : 0;
+    const std::optional<Battle> retried = battleToRetry(call, stage);
+    const int treasure = retried ? retried->treasure : payForBattle(call, stage, owned);
     return staminaFields(call) +
            Fields{{"battlekey", call.account().startBattle(stage.id, treasure)}, {"treasureid", treasure}};
 }

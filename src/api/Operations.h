@@ -9,6 +9,8 @@ namespace api {
 struct Operation {
     std::string_view name; ///< appended to the server's base address
     int id;
+    /// The member without which an "OK" answer is a broken one; empty where the caller copes without any.
+    std::string_view answerKey{};
 };
 
 /// How the game introduces itself to the game server and the resource server.
@@ -21,19 +23,19 @@ constexpr Operation registPushKey{"registPushKey.api", 100300};
 
 // Master data and the player's own
 constexpr Operation getMaintenance{"getMaintenance.api", 200100};
-constexpr Operation getStatus{"getStatus.api", 200200};
+constexpr Operation getStatus{"getStatus.api", 200200, "zoruma"};
 constexpr Operation getNotice{"getNotice.api", 200300};
-constexpr Operation getTreasure{"getTreasure.api", 200400};
-constexpr Operation getZorumaTreasure{"getZorumaTreasure.api", 200500};
-constexpr Operation getArea{"getArea.api", 200600};
-constexpr Operation getStage{"getStage.api", 200700};
-constexpr Operation getStageToolRatio{"getStageToolRatio.api", 200800};
-constexpr Operation getTool{"getTool.api", 200900};
-constexpr Operation getToolLevel{"getToolLevel.api", 201000};
-constexpr Operation getZorumaTool{"getZorumaTool.api", 201100};
-constexpr Operation getSmith{"getSmith.api", 201200};
-constexpr Operation getEnemy{"getEnemy.api", 201300};
-constexpr Operation getEnemyTool{"getEnemyTool.api", 201400};
+constexpr Operation getTreasure{"getTreasure.api", 200400, "category"};
+constexpr Operation getZorumaTreasure{"getZorumaTreasure.api", 200500, "list"};
+constexpr Operation getArea{"getArea.api", 200600, "area"};
+constexpr Operation getStage{"getStage.api", 200700, "stage"};
+constexpr Operation getStageToolRatio{"getStageToolRatio.api", 200800, "toolratio"};
+constexpr Operation getTool{"getTool.api", 200900, "tool"};
+constexpr Operation getToolLevel{"getToolLevel.api", 201000, "toollevel"};
+constexpr Operation getZorumaTool{"getZorumaTool.api", 201100, "list"};
+constexpr Operation getSmith{"getSmith.api", 201200, "smith"};
+constexpr Operation getEnemy{"getEnemy.api", 201300, "enemy"};
+constexpr Operation getEnemyTool{"getEnemyTool.api", 201400, "enemytool"};
 constexpr Operation onGacha{"onGacha.api", 202000};
 
 // Playing
@@ -41,13 +43,13 @@ constexpr Operation onReadyEnd{"onReadyEnd.api", 300100};
 constexpr Operation onSaleTool{"onSaleTool.api", 300200};
 constexpr Operation onBattleStart{"onBattleStart.api", 300300};
 constexpr Operation onBattleEnd{"onBattleEnd.api", 300400};
-constexpr Operation onSmith{"onSmith.api", 300500};
-constexpr Operation onZorumaNickNameChange{"onZorumaNickNameChange.api", 300600};
+constexpr Operation onSmith{"onSmith.api", 300500, "result"};
+constexpr Operation onZorumaNickNameChange{"onZorumaNickNameChange.api", 300600, "nickname"};
 constexpr Operation onBattleContinue{"onBattleContinue.api", 300700};
 
 // Online battles
-constexpr Operation getAreaOnline{"getAreaOnline.api", 400100};
-constexpr Operation getStageOnline{"getStageOnline.api", 400200};
+constexpr Operation getAreaOnline{"getAreaOnline.api", 400100, "area"};
+constexpr Operation getStageOnline{"getStageOnline.api", 400200, "stage"};
 constexpr Operation onBattleOnlinePlayerRegist{"onBattleOnlinePlayerRegist.api", 400300};
 
 // Stamina and the tool box
@@ -56,7 +58,7 @@ constexpr Operation onStaminaRecoverFull{"onStaminaRecoverFull.api", 500200};
 constexpr Operation onToolExtend{"onToolExtend.api", 500300};
 
 // Presents
-constexpr Operation getPresent{"getPresent.api", 600100};
+constexpr Operation getPresent{"getPresent.api", 600100, "present"};
 constexpr Operation onPresentReceive{"onPresentReceive.api", 600200};
 constexpr Operation onPresentAllReceive{"onPresentAllReceive.api", 600300};
 
@@ -64,23 +66,23 @@ constexpr Operation onPresentAllReceive{"onPresentAllReceive.api", 600300};
 constexpr Operation getContactInfo{"getContactInfo.api", 700100};
 
 // The shop
-constexpr Operation getChargingItem{"getChargingItem.api", 800100};
+constexpr Operation getChargingItem{"getChargingItem.api", 800100, "chargingitem"};
 constexpr Operation chkChargingItemSelection{"chkChargingItemSelection.api", 800200};
 constexpr Operation onChargingSelection{"onChargingSelection.api", 800300};
 constexpr Operation getKnifeDetail{"getKnifeDetail.api", 801100};
 
 // Boss stages
-constexpr Operation getAreaBoss{"getAreaBoss.api", 808100};
-constexpr Operation getStageBoss{"getStageBoss.api", 808200};
-constexpr Operation getStageBossToolRatio{"getStageBossToolRatio.api", 808300};
+constexpr Operation getAreaBoss{"getAreaBoss.api", 808100, "area"};
+constexpr Operation getStageBoss{"getStageBoss.api", 808200, "stage"};
+constexpr Operation getStageBossToolRatio{"getStageBossToolRatio.api", 808300, "toolratio"};
 constexpr Operation onBattleBossStart{"onBattleBossStart.api", 808400};
 constexpr Operation onBattleBossEnd{"onBattleBossEnd.api", 808500};
 constexpr Operation onBattleBossContinue{"onBattleBossContinue.api", 808600};
 
 // Event stages
-constexpr Operation getAreaEvent{"getAreaEvent.api", 818100};
-constexpr Operation getStageEvent{"getStageEvent.api", 818200};
-constexpr Operation getStageEventToolRatio{"getStageEventToolRatio.api", 818300};
+constexpr Operation getAreaEvent{"getAreaEvent.api", 818100, "area"};
+constexpr Operation getStageEvent{"getStageEvent.api", 818200, "stage"};
+constexpr Operation getStageEventToolRatio{"getStageEventToolRatio.api", 818300, "toolratio"};
 constexpr Operation onBattleEventStart{"onBattleEventStart.api", 818400};
 constexpr Operation onBattleEventEnd{"onBattleEventEnd.api", 818500};
 constexpr Operation onBattleEventContinue{"onBattleEventContinue.api", 818600};

@@ -78,7 +78,7 @@ void ZRMAPI::apiDidEnd(ZRMAPIRequest* request, const HttpResponse& response) {
         listener->apiDidConnectionError(request, error(ZRMAPIErrorReason::Connection));
     } else if (response.status != HttpResponse::Ok) {
         listener->apiDidServerError(request, error(ZRMAPIErrorReason::Server));
-    } else if (const Json root = Json::parse(response.body); !root.isObject()) {
+    } else if (const Json root = Json::parse(response.body); !root.isObject() || request->isHollow(root)) {
         listener->apiDidJsonError(request, error(ZRMAPIErrorReason::Json));
     } else if (root["status"].asString() == "MAINTE") {
         listener->apiDidMaintenance(request, root);

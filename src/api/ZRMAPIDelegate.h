@@ -17,7 +17,7 @@ public:
     virtual void apiDidConnectionError(ZRMAPIRequest*, ZRMAPIError*) {}
     /// An HTTP status other than 200.
     virtual void apiDidServerError(ZRMAPIRequest*, ZRMAPIError*) {}
-    /// An answer that is no JSON object.
+    /// An answer that is no JSON object, or an "OK" without the operation's data.
     virtual void apiDidJsonError(ZRMAPIRequest*, ZRMAPIError*) {}
 };
 

@@ -11,9 +11,14 @@ ZRMAPIRequest* ZRMAPIRequest::create(const api::Operation& operation, ZRMAPIDele
     request->setUrl(api::urlOf(operation));
     request->setHttpRequestType(HttpMethod::Post);
     request->setErrorCode(operation.id);
+    request->m_answerKey = operation.answerKey;
     request->setDelegate(listener);
     for (const api::Field& field : form) request->addPostData(field.key, field.value);
     return request;
+}
+
+bool ZRMAPIRequest::isHollow(const Json& answer) const {
+    return api::isOK(answer) && !m_answerKey.empty() && !answer[m_answerKey].exists();
 }
 
 void ZRMAPIRequest::addPostData(const std::string& key, std::string value) {

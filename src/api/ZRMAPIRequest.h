@@ -47,6 +47,8 @@ public:
     /// The request id.
     int getErrorCode() const { return m_errorCode; }
     void setErrorCode(int id) { m_errorCode = id; }
+    /// Whether the answer says "OK" but lacks what was asked for.
+    bool isHollow(const Json& answer) const;
 
     /// An empty key is ignored; a field that is set again moves last.
     void addPostData(const std::string& key, std::string value);
@@ -65,6 +67,7 @@ private:
     std::string m_url;
     HttpMethod m_method = HttpMethod::NotSet;
     int m_errorCode = 0;
+    std::string m_answerKey;
     api::Form m_form;
     ZRMAPIDelegate* m_delegate = nullptr;
     Ref<Object> m_delegateObject;

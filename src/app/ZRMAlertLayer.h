@@ -76,8 +76,9 @@ public:
                                          bool withTitleButton);
     static ZRMAlertLayer* createAPING(const ZRMAPIRequest* request, const std::string& message, Listener* listener,
                                       bool withTitleButton);
-    /// The date and the description of a maintenance answer, with one button.
-    static ZRMAlertLayer* createMaintenance(const Json& answer, ZRMAlertButtonType button, Listener* listener);
+    /// The date and the description of a maintenance answer, as a rule with one button.
+    static ZRMAlertLayer* createMaintenance(const Json& answer, ZRMAlertButtonType button, Listener* listener,
+                                            ZRMAlertButtonType second = ZRMAlertButtonTypeNone);
 
     // Notices with an OK button.
     static ZRMAlertLayer* createPurchaseSuccess(Listener* listener);

@@ -119,9 +119,10 @@ ZRMAlertLayer* ZRMAlertLayer::createAPING(const ZRMAPIRequest* request, const st
     return createFailure(message, fmt::format("Error({})", request->getErrorCode()), listener, withTitleButton);
 }
 
-ZRMAlertLayer* ZRMAlertLayer::createMaintenance(const Json& answer, ZRMAlertButtonType button, Listener* listener) {
+ZRMAlertLayer* ZRMAlertLayer::createMaintenance(const Json& answer, ZRMAlertButtonType button, Listener* listener,
+                                                ZRMAlertButtonType second) {
     const std::string message = answer["date"].asString() + "\n\n" + answer["description"].asString();
-    return create(localized("message_doing_maintenance"), message, button, ZRMAlertButtonTypeNone, listener);
+    return create(localized("message_doing_maintenance"), message, button, second, listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createPurchaseSuccess(Listener* listener) {

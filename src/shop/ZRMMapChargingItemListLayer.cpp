@@ -85,6 +85,9 @@ void ZRMMapChargingItemListLayer::reloadStatus() {
 }
 
 bool ZRMMapChargingItemListLayer::onReloadProblem(const CallOutcome& outcome) {
+    // Only the first attempt is waited for here. When a retry fails too, the player needs another way out: over a
+    // battle there is no tab bar.
+    if (!m_waiting) m_server.offerTitle();
     closeConfirmation();
     setWaiting(false);
     if (outcome.result != ZRMAPIResultType::Maintenance) return false;

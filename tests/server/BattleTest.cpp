@@ -117,6 +117,26 @@ TEST_F(BattleTest, StartsAreRefusedForStaminaRateAndLockedOrForeignStages) {
     start(1);
 }
 
+TEST_F(BattleTest, AStartIsFreeOnlyAsThePromptRetryOfABattleThatNeverGotAnywhere) {
+    const auto costOfStart = [this] {
+        const int before = access.player().stamina;
+        const std::string key = start(1);
+        return std::pair(before - access.player().stamina, key);
+    };
+    access.forceTreasure(11);
+    EXPECT_EQ(player.ok("onBattleStart.api", "stageid=1").integer("treasureid"), 11);
+    access.advanceTime(std::chrono::seconds(40));
+    access.forceTreasure(12);
+    EXPECT_EQ(player.ok("onBattleStart.api", "stageid=1").integer("treasureid"), 11);
+    EXPECT_EQ(costOfStart().first, 0);
+
+    access.advanceTime(std::chrono::seconds(40));
+    const auto [cost, key] = costOfStart();
+    EXPECT_EQ(cost, 2) << "a retry does not prolong the time for retries";
+    player.ok("onBattleContinue.api", "mode=0&battlekey=" + key);
+    EXPECT_EQ(costOfStart().first, 2) << "that battle was played, and lost";
+}
+
 TEST_F(BattleTest, OnlyTheOwnersLatestBattleCanBeEndedAndOnlyWithASoundReport) {
     const std::string abandoned = start(1);
     const std::string key = start(1);

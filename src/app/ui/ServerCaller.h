@@ -62,6 +62,8 @@ public:
 
     /// From a handler: leaves the overlay up, for the screen to lower with `ZRMAPI::hideLoading`.
     void keepOverlay() { m_holdsOverlay = false; }
+    /// From now on the alerts offer the way back to the title scene.
+    void offerTitle() { m_alerts.offerTitle = true; }
 
     /// The alert for an outcome other than "OK", also of a call that a manager made. The overlay is left as it is.
     void showProblem(const CallOutcome& outcome) { showProblem(outcome, m_alerts.messageKey); }

@@ -167,7 +167,9 @@ void ZRMBattleScene::onButtonAlert(ZRMAlertLayer* alert, int button) {
     case ExitAlert:
         if (yes) leaveForHub();
         break;
-    case RetryAlert: return yes ? m_server.resend(static_cast<ZRMAPIRequest*>(alert->getUserInfo())) : restart();
+    case RetryAlert:
+        m_retried = static_cast<ZRMAPIRequest*>(alert->getUserInfo());
+        return yes ? m_server.resend(m_retried) : restart();
     case MaintenanceAlert:
     case ConnectionLostAlert: return restart();
     case ToolTooDearAlert:

@@ -146,7 +146,7 @@ private:
     CallOptions ownAlerts();
     void showCallProblem(const CallOutcome& outcome);
     void showNGAlert(ZRMAPIRequest* request);
-    void showAlertMaintenance(const Json& answer);
+    void showAlertMaintenance(const Json& answer, ZRMAPIRequest* request);
     void showAlertSelectStageOnlineError(int code);
 
     Ref<ZRMStageData> m_stage;
@@ -158,4 +158,8 @@ private:
     bool m_endEventSeen = false;
     /// After a failure it leaves as soon as the server has answered.
     bool m_endApiFailed = false;
+    /// A win or a paid continue hangs on the call under way, and would be lost by a restart.
+    bool m_isAtStake = false;
+    /// The request that an alert last sent again.
+    Ref<ZRMAPIRequest> m_retried;
 };

@@ -62,10 +62,12 @@ void ZRMBattleScene::onBattleContinueReadyComp() {
 }
 
 void ZRMBattleScene::onBattleContinueComp() {
+    m_isAtStake = true;
     m_server.reloadStatus([this] { gameContinue(); }, ownAlerts()); // for the knife that has been paid
 }
 
 void ZRMBattleScene::gameContinue() {
+    m_isAtStake = false;
     battle().refreshForContinue();
     overlay()->takeTouch(false);
     overlay()->resetBossTurnForContinue();
@@ -75,6 +77,7 @@ void ZRMBattleScene::gameContinue() {
 // The report, which goes on behind the banner
 
 void ZRMBattleScene::battleWin() {
+    m_isAtStake = true;
     overlay()->showWin();
     playWin();
     reportEnd();
@@ -96,6 +99,7 @@ void ZRMBattleScene::didEndBattleEnded(ZRMAPIRequest* request, ZRMAPIError* erro
                                        ZRMAPIResultType result) {
     detachFromOnlineClient();
     if (!error && result == ZRMAPIResultType::OK) {
+        m_isAtStake = false;
         if (root.isObject()) {
             ZRMBattleManagerHelper::setToolIDBossBattleGet(root["toolid"].asInt());
             ZRMBattleManagerHelper::setToolLevelBossBattleGet(root["toollevel"].asInt());
@@ -110,7 +114,7 @@ void ZRMBattleScene::didEndBattleEnded(ZRMAPIRequest* request, ZRMAPIError* erro
     } else if (result == ZRMAPIResultType::Refused) {
         openAlert(ZRMAlertLayer::createAPING(request, message, this, true), RetryAlert, request);
     } else if (result == ZRMAPIResultType::Maintenance) {
-        showAlertMaintenance(root);
+        showAlertMaintenance(root, request);
     }
 }
 
@@ -149,7 +153,7 @@ void ZRMBattleScene::showCallProblem(const CallOutcome& outcome) {
         const std::string message = localized("message_error_loading_battle_data");
         openAlert(ZRMAlertLayer::createAPIError(outcome.error, message, this, true), RetryAlert, outcome.request);
     } else if (outcome.result == ZRMAPIResultType::Maintenance) {
-        showAlertMaintenance(outcome.answer);
+        showAlertMaintenance(outcome.answer, outcome.request);
     } else {
         showNGAlert(outcome.request);
     }
@@ -158,13 +162,19 @@ void ZRMBattleScene::showCallProblem(const CallOutcome& outcome) {
 void ZRMBattleScene::showNGAlert(ZRMAPIRequest* request) {
     const std::string message =
         TVLLocalizedString::fillStringForKey("message_battle_error_with_code", request->getErrorCode());
-    openAlert(
-        ZRMAlertLayer::create(localized("message_error"), message, ZRMAlertButtonTypeOK, ZRMAlertButtonTypeNone, this),
-        RetryAlert, request);
+    // OK sends the call again. Once that has not helped, the player needs another way out.
+    const ZRMAlertButtonType wayOut = request == m_retried ? ZRMAlertButtonTypeTitle : ZRMAlertButtonTypeNone;
+    openAlert(ZRMAlertLayer::create(localized("message_error"), message, ZRMAlertButtonTypeOK, wayOut, this),
+              RetryAlert, request);
 }
 
-void ZRMBattleScene::showAlertMaintenance(const Json& answer) {
-    openAlert(ZRMAlertLayer::createMaintenance(answer, ZRMAlertButtonTypeTitle, this), MaintenanceAlert);
+void ZRMBattleScene::showAlertMaintenance(const Json& answer, ZRMAPIRequest* request) {
+    if (m_isAtStake) {
+        openAlert(ZRMAlertLayer::createMaintenance(answer, ZRMAlertButtonTypeRetry, this, ZRMAlertButtonTypeTitle),
+                  RetryAlert, request);
+    } else {
+        openAlert(ZRMAlertLayer::createMaintenance(answer, ZRMAlertButtonTypeTitle, this), MaintenanceAlert);
+    }
 }
 
 void ZRMBattleScene::didOnlineAPIError(ZRMAPIRequest* request, ZRMAPIError*, const Json&, ZRMAPIResultType) {

@@ -45,3 +45,7 @@ struct Errand {
     /// The price and the goods: the player must end up with all of these changes, or with none.
     std::vector<Change> deal{};
 };
+
+inline void PrintTo(const Errand& errand, std::ostream* out) {
+    *out << errand.name;
+}

@@ -2,8 +2,10 @@
 
 #include "api/ZRMAPI.h"
 #include "app/SaveFiles.h"
+#include "app/ZRMSceneUtil.h"
 #include "battle/ZRMBattleManagerHelper.h"
 #include "data/ZRMStatusManager.h"
+#include "data/rules/LevelRules.h"
 #include "data/rules/ToolRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -36,7 +38,7 @@ bool isBusy() {
 // Ways to get there
 
 void ErrandJourney::atHubWith(const std::function<void()>& arrange) {
-    startAtHub([&] {
+    const auto prepare = [&] {
         server().edit(server::TestAccess::FirstPlayer, [](server::Account& account) {
             for (const server::OwnedTool& tool : account.tools()) {
                 if (tool.slot == 0) account.removeTool(tool.id);
@@ -45,15 +47,34 @@ void ErrandJourney::atHubWith(const std::function<void()>& arrange) {
         server().setToolMax(30);
         server().setKp(5000);
         server().setKnives(20);
-        server().setExp(0); // far from a new level, which would fill the stamina
-        server().setStamina(server().player().staminaMax);
+        server().setExp(rules::expWithLevel(Level));
+        server().setStamina(FullStamina);
         if (arrange) arrange();
-    });
+    };
+    if (!isRunning()) return startAtHub(prepare);
+    prepare();
+    renewHub();
+}
+
+/// Much cheaper than a new start.
+void ErrandJourney::renewHub() {
+    ServerCaller caller(hub(), {});
+    caller.reloadStatusAndTools({});
+    until(isHubIdle, "the reload");
+    ZRMMenuManager::sharedManager()->setNowMenuType(ZRMMenuTypeMap);
+    ZRMSceneUtil::changeScene(ZRMMenuScene::scene());
+    untilHub();
+}
+
+bool ErrandJourney::isRunning() {
+    return Director::shared().runningScene() != nullptr;
 }
 
 void ErrandJourney::beforeLaunch() {
-    if (!std::filesystem::exists(gameFile(savefiles::LoginKey))) atHub();
     quit();
+    if (std::filesystem::exists(gameFile(savefiles::LoginKey))) return;
+    prepareDevice();
+    signUp();
 }
 
 void ErrandJourney::onANewDevice() {
@@ -63,6 +84,7 @@ void ErrandJourney::onANewDevice() {
 
 void ErrandJourney::withADamagedKey() {
     beforeLaunch();
+    ASSERT_TRUE(Files::write(gameFile(savefiles::LoginKeyBackup), *Files::read(gameFile(savefiles::LoginKey))));
     ASSERT_TRUE(Files::write(gameFile(savefiles::LoginKey), "barnacles"));
 }
 
@@ -105,7 +127,10 @@ void ErrandJourney::atContinueOffer(int stageId) {
 void ErrandJourney::atRefillPrompt() {
     atHubWith([this] { server().setStamina(0); });
     challengeStage(FirstStage);
-    tap("zrm_r_ready_charge_use_bottun");
+    until("ZRMMapKnifeRecommendLayer");
+    wait(0.5f);
+    using Prompt = ZRMMapKnifeRecommendLayer;
+    tap(find<Prompt>()->childByTag(Prompt::PanelTag)->childByTag(Prompt::UseButton));
     untilGone("ZRMMapKnifeRecommendLayer");
 }
 
@@ -201,7 +226,6 @@ void ErrandJourney::buyFirstPack() {
 void ErrandJourney::getBackToHub() {
     constexpr float Pause = 0.5f; // longer than any slide, and than any delay before an alert
     constexpr int MostPauses = 600;
-    m_alertsAnswered = 0;
     for (int pauses = 0, idle = 0; idle < 2; ++pauses) {
         if (pauses == MostPauses) throw DriveError("The player never gets back to the hub");
         wait(Pause);
@@ -210,8 +234,12 @@ void ErrandJourney::getBackToHub() {
     }
     m_isBattleAhead = false;
     untilHub();
-    openTab(ZRMMenuTypeTreasure);
-    server().stopFailing();
+    const bool isThere = ZRMMenuManager::sharedManager()->getNowMenuType() == ZRMMenuTypeReady;
+    openTab(isThere ? ZRMMenuTypeTools : ZRMMenuTypeReady);
+}
+
+void ErrandJourney::pressFirstButton(const ZRMAlertLayer* alert) {
+    tap(alert->childByTag(ZRMAlertLayer::ContainerTag)->childByTag(ZRMAlertLayer::FirstButtonTag));
 }
 
 bool ErrandJourney::makeAMove() {
@@ -220,7 +248,11 @@ bool ErrandJourney::makeAMove() {
         return true;
     }
     if (isBusy()) return false;
-    if (auto* alert = find<ZRMAlertLayer>()) return answerAlert(alert);
+    if (auto* alert = find<ZRMAlertLayer>()) {
+        const bool isSliding = alert->childByTag(ZRMAlertLayer::ContainerTag)->hasActions();
+        if (!isSliding) answer(alert);
+        return true;
+    }
     if (sees("ZRMBattleScene")) return moveInBattle();
 
     if (sees("ZRMNameLayer")) {
@@ -231,28 +263,6 @@ bool ErrandJourney::makeAMove() {
         closeResultDialogs(*this);
     } else {
         return false;
-    }
-    return true;
-}
-
-bool ErrandJourney::answerAlert(ZRMAlertLayer* alert) {
-    const Ref<Node> kept = alert;
-    const Node* buttons = alert->childByTag(ZRMAlertLayer::ContainerTag);
-    if (buttons->hasActions()) return true; // it is still sliding
-
-    const std::string toTitle = ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeTitle);
-    const bool givesUp = ++m_alertsAnswered > MostRetries;
-    if (sees("ZRMTopScene") && m_alertsAnswered > 1) server().stopFailing();
-
-    if (!givesUp || sees("ZRMTopScene")) {
-        tap(buttons->childByTag(ZRMAlertLayer::FirstButtonTag));
-    } else if (sees(toTitle)) {
-        server().stopFailing();
-        tap(toTitle);
-    } else if (hub()) {
-        openTab(ZRMMenuTypeTreasure);
-    } else {
-        throw DriveError("The alert offers nothing but a retry that keeps failing");
     }
     return true;
 }

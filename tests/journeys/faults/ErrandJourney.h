@@ -8,9 +8,11 @@ class ZRMAlertLayer;
 /// puts before them. Every errand can be run again and again on the one account.
 class ErrandJourney : public BattleJourney {
 public:
+    /// The player's stamina is full when an errand begins, and no errand brings a new level, which would fill it again.
+    static constexpr int Level = 21, FullStamina = 50;
     using BattleJourney::EventStage, BattleJourney::FirstStage, BattleJourney::KrakenStage, BattleJourney::OnlineStage;
 
-    // Ways to get there. Each starts the game anew.
+    // Ways to get there, from the hub or from a game that is not running.
     void atHub() { atHubWith({}); }
     void beforeLaunch();
     void onANewDevice();
@@ -38,23 +40,22 @@ public:
     void buyFirstPack();
 
 protected:
-    /// How often the player presses an alert's first button before looking for another way out.
-    static constexpr int MostRetries = 3;
-
     /// Plays on until the hub takes a tap on a tab: retries, wins the battle, takes the continue and closes dialogs.
-    /// A failure that outlasts the retries ends once the player has got to the title scene or to another tab.
     void getBackToHub();
+    /// What the player does about an alert that has come to rest.
+    virtual void answer(ZRMAlertLayer* alert) = 0;
+    void pressFirstButton(const ZRMAlertLayer* alert);
+    static bool isRunning();
 
 private:
     void atHubWith(const std::function<void()>& arrange);
+    void renewHub();
     void tapTool(std::int64_t id);
     void press(const std::string& name);
 
     /// False when there is nothing to do but wait.
     bool makeAMove();
-    bool answerAlert(ZRMAlertLayer* alert);
     bool moveInBattle();
 
-    int m_alertsAnswered = 0;
     bool m_isBattleAhead = false;
 };

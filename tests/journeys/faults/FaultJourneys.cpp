@@ -1,9 +1,14 @@
 // Every call that the game makes, at every place that makes it, against every way in which the server can fail.
 
+#include "app/ZRMAlertLayer.h"
+#include "engine/core/MainThread.h"
+#include "shop/PendingPurchase.h"
 #include "tests/journeys/faults/Errand.h"
 #include "tests/journeys/faults/ErrandJourney.h"
 
 #include <fmt/format.h>
+
+#include <deque>
 
 namespace {
 
@@ -52,11 +57,13 @@ std::vector<Errand> errands() {
         //  the deal
         {"Start", &Player::beforeLaunch, &Player::launchWithPushKey,
             {getMaintenance, login, getStatus, registPushKey, getNotice, getEventNotice, getEventInfo,
-             chkCampaignEnable, getPresent, getTreasure, getZorumaTreasure, getArea, getAreaOnline, getStage,
-             getStageOnline, getStageToolRatio, getAreaBoss, getStageBoss, getStageBossToolRatio, getAreaEvent,
-             getStageEvent, getStageEventToolRatio, getTool, getToolLevel, getZorumaTool, getSmith, getEnemy,
-             getEnemyTool, getRecommendURL, getChargingItem, getAgreement, getSettlement,
-             getSpecifiedCommercialTransactions}},
+             chkCampaignEnable, getPresent, getTreasure, getZorumaTreasure}},
+        {"StartLoadingStages", &Player::beforeLaunch, &Player::launch,
+            {getArea, getAreaOnline, getStage, getStageOnline, getStageToolRatio, getAreaBoss, getStageBoss,
+             getStageBossToolRatio, getAreaEvent, getStageEvent, getStageEventToolRatio}},
+        {"StartLoadingTheRest", &Player::beforeLaunch, &Player::launch,
+            {getTool, getToolLevel, getZorumaTool, getSmith, getEnemy, getEnemyTool, getRecommendURL, getChargingItem,
+             getAgreement, getSettlement, getSpecifiedCommercialTransactions}},
         {"FirstStart", &Player::onANewDevice, &Player::launch,
             {regist, login}},
         {"StartWithTheBackupKey", &Player::withADamagedKey, &Player::launch,
@@ -66,10 +73,10 @@ std::vector<Errand> errands() {
             {{knives, +1}}},
 
         {"StaminaPoint", &Player::beforeAStaminaPoint, &Player::awaitTheStaminaPoll,
-            {onStaminaRemain}},
+            {{onStaminaRemain, Lags}}},
         {"Refill", &Player::atRefillPrompt, tapping("zrm_r_ready_charge_use_bottun_1"),
             {{onStaminaRecoverFull, Lags}, {getStatus, Lags}},
-            {{knives, -1}, {stamina, +30}}},
+            {{knives, -1}, {stamina, Player::FullStamina}}},
         {"BoxExtension", &Player::atBoxPrompt, tapping("zrm_r_tools_charge_use_bottun"),
             {{onToolExtend, Repeats}, getStatus},
             {{knives, -1}, {boxSize, +5}}},
@@ -105,7 +112,7 @@ std::vector<Errand> errands() {
             {onReadyEnd}},
         {"Sale", &Player::atSale, tapping("zrm_r_tool_btn_ok"),
             {onSaleTool},
-            {{tools, -1}, {kp, +100}}},
+            {{tools, -1}, {kp, +150}}},
         {"Smith", &Player::atSmith, tapping("zrm_r_tool_btn_ok"),
             {onSmith},
             {{kp, -100}, {tools, -1}}},
@@ -119,97 +126,167 @@ std::vector<Errand> errands() {
 }
 // clang-format on
 
-/// One call of an errand.
-struct Row {
-    Errand errand;
-    std::size_t index;
-
-    const Errand::Call& call() const { return errand.calls[index]; }
-    int earlierCallsOfItsOperation() const {
-        return static_cast<int>(
-            std::ranges::count(std::span(errand.calls).first(index), call().operation, &Errand::Call::operation));
-    }
-    std::string name() const {
-        const std::string& operation = call().operation;
-        return fmt::format("{}_{}_{}", errand.name, index + 1, operation.substr(0, operation.find('.')));
-    }
+struct NamedFault {
+    Fault fault;
+    const char* name;
 };
 
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name();
-}
+/// The two after which the server has done its work come last, so that the others are seen to leave no trace.
+const std::deque<NamedFault> Faults{{Fault::Maintenance, "maintenance"},
+                                    {Fault::NoConnection, "no connection"},
+                                    {Fault::ServerError, "HTTP 500"},
+                                    {Fault::Garbage, "garbage"},
+                                    {Fault::Refused, "NG"},
+                                    {Fault::UnknownStatus, "unknown status"},
+                                    {Fault::LostAnswer, "lost answer"},
+                                    {Fault::WrongShape, "wrong shape"}};
 
-std::vector<Row> rows() {
-    std::vector<Row> all;
-    for (const Errand& errand : errands()) {
-        for (std::size_t index = 0; index < errand.calls.size(); ++index) all.push_back({errand, index});
-    }
-    return all;
-}
-
-class ServerFault : public ErrandJourney, public testing::WithParamInterface<Row> {
+class ServerFault : public ErrandJourney, public testing::WithParamInterface<Errand> {
 protected:
-    enum class Spell { Once, UntilThePlayerGivesUp };
-
-    void runErrand(Fault fault, Spell spell) {
-        const Row& row = GetParam();
-        const auto& [operation, allowance] = row.call();
-        row.errand.getThere(*this);
-        const PlayerState before = server().player();
-
-        server().forgetCalls();
-        for (int call = 0; call < row.earlierCallsOfItsOperation(); ++call) server().passOnce(operation);
-        spell == Spell::Once ? server().failOnce(operation, fault) : server().failAlways(operation, fault);
-        row.errand.trigger(*this);
-        getBackToHub();
-
-        const int attempts = server().callCount(operation) - row.earlierCallsOfItsOperation();
-        ASSERT_GE(attempts, 1) << "the errand does not make this call";
-        const bool mayLag = allowance == Lags || (allowance == LagsInMaintenance && fault == Fault::Maintenance);
-        if (mayLag || spell != Spell::Once) {
-            startAtHub();
-            wait(0.5f); // for the store to settle a purchase
+    /// Each retry of the call meets the next fault. The errand is begun anew only when an alert has not sent it again.
+    void meetEveryFault(std::size_t call) {
+        m_ahead = Faults;
+        while (!m_ahead.empty() && !HasFatalFailure()) {
+            const PlayerState before = setOut(call);
+            m_met.clear();
+            arm(m_earlierCalls);
+            runErrand();
+            ASSERT_FALSE(m_met.empty()) << "the errand does not make this call";
+            std::string story = "after";
+            for (const NamedFault& each : m_met) story += fmt::format(" [{}]", each.name);
+            SCOPED_TRACE(story);
+            expectNothingLost(before);
         }
-        expectClientAndServerAgree();
-
-        // A player who walks away from a retry gives up whatever hung on it.
-        if (spell != Spell::Once) return;
-        const bool wasCarriedOut = fault == Fault::LostAnswer || fault == Fault::WrongShape;
-        expectDeal(before, attempts > 1 || wasCarriedOut ? 1 : 0, allowance == Repeats && wasCarriedOut ? 2 : 1);
     }
+
+    /// The player who gives up forfeits whatever hung on the call, but must not be trapped.
+    void meetEndlessRefusal(std::size_t call) {
+        SCOPED_TRACE("refused again and again");
+        setOut(call);
+        letEarlierCallsPass(m_earlierCalls);
+        server().failAlways(m_call->operation, Fault::Refused);
+        m_retriesLeft = 2;
+        runErrand();
+        m_retriesLeft.reset();
+        settlePurchase();
+    }
+
+    /// Until a call has gone through, the title scene has nowhere else to go.
+    bool m_isAtStartUp = false;
 
 private:
-    /// The whole deal was done some number of times within these bounds.
-    void expectDeal(const PlayerState& before, int leastTimes, int mostTimes) {
-        const std::vector<Errand::Change>& deal = GetParam().errand.deal;
+    PlayerState setOut(std::size_t call) {
+        const auto& calls = GetParam().calls;
+        m_call = &calls[call];
+        m_earlierCalls = static_cast<int>(
+            std::ranges::count(std::span(calls).first(call), m_call->operation, &Errand::Call::operation));
+        GetParam().getThere(*this);
+        m_isAtStartUp = !isRunning();
+        server().forgetCalls();
+        return server().player();
+    }
+
+    void runErrand() {
+        GetParam().trigger(*this);
+        getBackToHub();
+        disarm();
+    }
+
+    int callCount() { return server().callCount(m_call->operation); }
+
+    void letEarlierCallsPass(int count) {
+        for (int call = 0; call < count; ++call) server().passOnce(m_call->operation);
+    }
+
+    void arm(int callsToPass) {
+        if (m_ahead.empty()) return;
+        letEarlierCallsPass(callsToPass);
+        server().failOnce(m_call->operation, m_ahead.front().fault);
+        m_strikesAt = callCount() + callsToPass + 1;
+    }
+
+    /// Books the fault that was armed, if it has struck.
+    void disarm() {
+        MainThread::waitForWork();
+        server().stopFailing();
+        if (const auto call = std::exchange(m_strikesAt, std::nullopt); call && callCount() >= *call) {
+            m_met.push_back(m_ahead.front());
+            m_ahead.pop_front();
+        }
+    }
+
+    void answer(ZRMAlertLayer* alert) override {
+        if (m_retriesLeft) return (*m_retriesLeft)-- > 0 ? pressFirstButton(alert) : giveUp();
+
+        disarm();
+        const bool startsOver = sees("ZRMTopScene");
+        arm(startsOver ? m_earlierCalls : 0);
+        pressFirstButton(alert);
+        if (!startsOver) disarm(); // the call has been sent again at once, or will not be
+    }
+
+    void giveUp() {
+        disarm();
+        const std::string toTitle = ZRMAlertLayer::getButtonName(ZRMAlertButtonTypeTitle);
+        if (sees(toTitle)) return tap(toTitle);
+        if (!hub()) throw DriveError("The alert offers nothing but a retry that keeps failing");
+        openTab(ZRMMenuTypeTreasure);
+    }
+
+    /// A purchase that the server has not confirmed waits for the next start.
+    void settlePurchase() {
+        if (!PendingPurchase::load().exists()) return;
+        launch();
+        untilHub();
+        wait(0.5f);
+        EXPECT_FALSE(PendingPurchase::load().exists());
+        expectClientAndServerAgree();
+    }
+
+    int timesMet(std::initializer_list<Fault> kinds) const {
+        const auto isOfKind = [&](const NamedFault& each) { return std::ranges::count(kinds, each.fault) > 0; };
+        return static_cast<int>(std::ranges::count_if(m_met, isOfKind));
+    }
+
+    void expectNothingLost(const PlayerState& before) {
+        const int gotThrough = callCount() > m_earlierCalls + std::ssize(m_met) ? 1 : 0;
+        const int timesCarriedOut = gotThrough + timesMet({Fault::LostAnswer, Fault::WrongShape});
+        const Errand::Allowance allowance = m_call->allowance;
+        const bool mayLag = allowance == Lags || (allowance == LagsInMaintenance && timesMet({Fault::Maintenance}));
+        settlePurchase();
+        if (!mayLag) expectClientAndServerAgree();
+
+        const std::vector<Errand::Change>& deal = GetParam().deal;
         if (deal.empty()) return;
         const PlayerState after = server().player();
         const auto changeOf = [&](const Errand::Change& each) { return each.count(after) - each.count(before); };
-
-        const std::int64_t times = changeOf(deal.front()) / deal.front().amount;
-        EXPECT_GE(times, leastTimes);
-        EXPECT_LE(times, mostTimes);
-        for (const Errand::Change& each : deal) EXPECT_EQ(changeOf(each), times * each.amount);
+        const std::int64_t deals = changeOf(deal.front()) / deal.front().amount;
+        EXPECT_GE(deals, gotThrough);
+        EXPECT_LE(deals, allowance == Repeats ? timesCarriedOut : 1);
+        for (const Errand::Change& each : deal) EXPECT_EQ(changeOf(each), deals * each.amount);
     }
+
+    const Errand::Call* m_call = nullptr;
+    int m_earlierCalls = 0; ///< of the same operation, within the errand
+    std::deque<NamedFault> m_ahead;
+    std::vector<NamedFault> m_met; ///< since the errand was begun
+    std::optional<int> m_strikesAt;
+    std::optional<int> m_retriesLeft;
 };
 
 TEST_P(ServerFault, LeavesAWorkingHubAndLosesNothing) {
-    constexpr const char* Names[]{"no connection", "lost answer", "HTTP 500",    "garbage",
-                                  "wrong shape",   "NG",          "maintenance", "unknown status"};
-    static_assert(std::size(Names) == server::AllFaults.size());
-    const auto play = [this](const std::string& name, Fault fault, Spell spell) {
-        SCOPED_TRACE(name);
+    ASSERT_EQ(Faults.size(), server::AllFaults.size());
+    for (std::size_t call = 0; call < GetParam().calls.size(); ++call) {
+        SCOPED_TRACE(fmt::format("call {}, {}", call + 1, GetParam().calls[call].operation));
         try {
-            runErrand(fault, spell);
+            meetEveryFault(call);
+            if (!m_isAtStartUp) meetEndlessRefusal(call);
         } catch (const DriveError& error) {
-            ADD_FAILURE() << error.what();
-            server().stopFailing();
+            FAIL() << error.what(); // here, where the trace still names the call
         }
-    };
-    for (const Fault fault : server::AllFaults) play(Names[static_cast<int>(fault)], fault, Spell::Once);
-    play("NG, again and again", Fault::Refused, Spell::UntilThePlayerGivesUp);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ServerFault, testing::ValuesIn(rows()), [](const auto& each) { return each.param.name(); });
+INSTANTIATE_TEST_SUITE_P(, ServerFault, testing::ValuesIn(errands()), [](const auto& each) { return each.param.name; });
 
 } // namespace
