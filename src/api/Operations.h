@@ -44,7 +44,7 @@ constexpr Operation onSaleTool{"onSaleTool.api", 300200};
 constexpr Operation onBattleStart{"onBattleStart.api", 300300};
 constexpr Operation onBattleEnd{"onBattleEnd.api", 300400};
 constexpr Operation onSmith{"onSmith.api", 300500, "result"};
-constexpr Operation onZorumaNickNameChange{"onZorumaNickNameChange.api", 300600, "nickname"};
+constexpr Operation onZorumaNickNameChange{"onZorumaNickNameChange.api", 300600};
 constexpr Operation onBattleContinue{"onBattleContinue.api", 300700};
 
 // Online battles

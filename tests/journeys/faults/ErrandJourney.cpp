@@ -4,6 +4,8 @@
 #include "app/SaveFiles.h"
 #include "app/ZRMSceneUtil.h"
 #include "battle/ZRMBattleManagerHelper.h"
+#include "data/ZRMDataRetainer.h"
+#include "data/ZRMPresentManager.h"
 #include "data/ZRMStatusManager.h"
 #include "data/rules/LevelRules.h"
 #include "data/rules/ToolRules.h"
@@ -23,10 +25,10 @@
 
 namespace {
 
+using Entry = ZRMOtherMenuLayer::Entry;
+
 constexpr int Bread = 4, Octopus = 13;
 constexpr int CommonTreasure = 12, CommonEventTreasure = 9012;
-
-const std::string OK = "zrm_r_tool_btn_ok";
 
 bool isBusy() {
     return Director::shared().isChangingScene() || ZRMAPI::sharedInstance()->getLoadingCount() > 0 ||
@@ -60,6 +62,10 @@ void ErrandJourney::atHubWith(const std::function<void()>& arrange) {
 void ErrandJourney::renewHub() {
     ServerCaller caller(hub(), {});
     caller.reloadStatusAndTools({});
+    caller.send(api::getPresent, {}, [](const Json& answer) {
+        ZRMPresentManager::purge();
+        ZRMPresentManager::sharedManager()->loadPresent(answer);
+    });
     until(isHubIdle, "the reload");
     ZRMMenuManager::sharedManager()->setNowMenuType(ZRMMenuTypeMap);
     ZRMSceneUtil::changeScene(ZRMMenuScene::scene());
@@ -172,6 +178,11 @@ void ErrandJourney::atSmith() {
     tap(findAll<ZRMToolsSmithCellLayer>().front());
 }
 
+void ErrandJourney::atGacha() {
+    atHub();
+    openTab(ZRMMenuTypeGacha);
+}
+
 void ErrandJourney::inShop() {
     constexpr int ShopArea = 99;
     atHub();
@@ -183,6 +194,50 @@ void ErrandJourney::inShopOverABattle() {
     startBattle(KrakenStage);
     lose();
     tap("zrm_r_gacha_btn_buy");
+}
+
+void ErrandJourney::inOtherMenu() {
+    atHub();
+    openTab(ZRMMenuTypeOther);
+}
+
+void ErrandJourney::inPresentBox() {
+    atHubWith([this] {
+        server().edit(m_player, [](server::Account& account) {
+            for (const server::Present& present : account.presents()) account.markReceived(present.id);
+            account.addPresent({.tool = {Octopus, 1}});
+        });
+    });
+    openTab(ZRMMenuTypeOther);
+    choose(Entry::Present);
+}
+
+void ErrandJourney::atCampaignDialog() {
+    if (isRunning()) { // a code works once for each player
+        signUp();
+        ++m_player;
+    }
+    startAtHub();
+    openTab(ZRMMenuTypeOther);
+    choose(Entry::Campaign);
+}
+
+void ErrandJourney::atRenameDialog() {
+    inOtherMenu();
+    choose(Entry::Rename);
+}
+
+void ErrandJourney::atPushPrompt() {
+    inOtherMenu();
+    TVLPushNotification::setPushKey("device-7");
+    ZRMDataRetainer::getInstance()->setPushPermission(ZRMDataRetainer::PushOff);
+    chooseUnlistedEntry(*this, Entry::Push);
+}
+
+void ErrandJourney::inOperatorMenu() {
+    atHub();
+    hub()->onMenuButton(hub()->tabBar(), ZRMMenuTypeOperater); // no tab leads there
+    untilHub();
 }
 
 void ErrandJourney::tapTool(std::int64_t id) {
@@ -255,10 +310,11 @@ bool ErrandJourney::makeAMove() {
     }
     if (sees("ZRMBattleScene")) return moveInBattle();
 
-    if (sees("ZRMNameLayer")) {
-        tap("EditBox");
-        type("Mary");
-        tap(OK);
+    if (sees("ZRMTopScene") && sees("ZRMNameLayer")) {
+        enter("Mary");
+    } else if (sees("ZRMGachaAnimLayer")) {
+        drag({190, 60}, {180, windowSize().height * 0.6f}); // the stab
+        tap(windowSize().centre());
     } else if (!shownResultDialog().empty()) {
         closeResultDialogs(*this);
     } else {

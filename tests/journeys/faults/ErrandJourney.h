@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menus/other/ZRMOtherMenuLayer.h"
 #include "tests/support/BattleJourney.h"
-
-class ZRMAlertLayer;
+#include "tests/support/OtherMenuSteps.h"
 
 /// A player who runs errands while the server misbehaves, and who finds the way back to the hub from whatever the game
 /// puts before them. Every errand can be run again and again on the one account.
@@ -27,8 +27,15 @@ public:
     void withASlotChanged();
     void atSale();
     void atSmith();
+    void atGacha();
     void inShop();
     void inShopOverABattle();
+    void inOtherMenu();
+    void inPresentBox();
+    void atCampaignDialog();
+    void atRenameDialog();
+    void atPushPrompt();
+    void inOperatorMenu();
 
     // Triggers
     void launchWithPushKey();
@@ -38,6 +45,8 @@ public:
     void joinOnlineBattle() { openStage(OnlineStage); }
     void leaveTab() { openTab(ZRMMenuTypeTools); }
     void buyFirstPack();
+    void choose(ZRMOtherMenuLayer::Entry entry) { chooseEntry(*this, entry); }
+    void enter(const std::string& text) { enterText(*this, text); }
 
 protected:
     /// Plays on until the hub takes a tap on a tab: retries, wins the battle, takes the continue and closes dialogs.
@@ -46,6 +55,7 @@ protected:
     virtual void answer(ZRMAlertLayer* alert) = 0;
     void pressFirstButton(const ZRMAlertLayer* alert);
     static bool isRunning();
+    server::PlayerState account() { return server().player(m_player); }
 
 private:
     void atHubWith(const std::function<void()>& arrange);
@@ -57,5 +67,6 @@ private:
     bool makeAMove();
     bool moveInBattle();
 
+    server::PlayerId m_player = server::TestAccess::FirstPlayer;
     bool m_isBattleAhead = false;
 };

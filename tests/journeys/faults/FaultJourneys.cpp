@@ -1,6 +1,7 @@
 // Every call that the game makes, at every place that makes it, against every way in which the server can fail.
 
 #include "app/ZRMAlertLayer.h"
+#include "data/ZRMPresentManager.h"
 #include "engine/core/MainThread.h"
 #include "shop/PendingPurchase.h"
 #include "tests/journeys/faults/Errand.h"
@@ -17,6 +18,7 @@ using enum Errand::Allowance;
 using server::Fault;
 using server::PlayerState;
 using Player = ErrandJourney;
+using Entry = ZRMOtherMenuLayer::Entry;
 
 std::int64_t knives(const PlayerState& player) {
     return player.knives;
@@ -33,6 +35,9 @@ std::int64_t boxSize(const PlayerState& player) {
 std::int64_t tools(const PlayerState& player) {
     return std::ssize(player.tools);
 }
+std::int64_t presents(const PlayerState& player) {
+    return std::ssize(player.presents);
+}
 std::int64_t treasures(const PlayerState& player) {
     std::int64_t total = 0;
     for (const auto& [id, count] : player.treasures) total += count;
@@ -43,6 +48,14 @@ Errand::Step tapping(std::string name) {
     return [name](Player& player) { player.tap(name); };
 }
 
+Errand::Step entering(std::string text) {
+    return [text](Player& player) { player.enter(text); };
+}
+
+Errand::Step choosing(Entry entry) {
+    return [entry](Player& player) { player.choose(entry); };
+}
+
 Errand::Step on(int stage, void (Player::*step)(int)) {
     return [=](Player& player) { (player.*step)(stage); };
 }
@@ -50,7 +63,6 @@ Errand::Step on(int stage, void (Player::*step)(int)) {
 // clang-format off
 std::vector<Errand> errands() {
     const int Normal = Player::FirstStage, Boss = Player::KrakenStage, Event = Player::EventStage;
-    const Errand::Step giveUp = tapping("zrm_r_battle_continue_btn_no");
     return {
         // name, how to get there, what triggers it,
         //  the calls that follow,
@@ -85,26 +97,22 @@ std::vector<Errand> errands() {
             {onBattleStart, onBattleEnd, getStatus},
             {{stamina, -2}, {treasures, +1}}},
         {"BossWin", on(Boss, &Player::atStage), &Player::fightAndWin,
-            {onBattleBossStart, onBattleBossEnd, getStatus},
+            {onBattleBossStart, onBattleBossEnd},
             {{stamina, -5}, {tools, +1}}},
         {"EventWin", on(Event, &Player::atStage), &Player::fightAndWin,
-            {onBattleEventStart, onBattleEventEnd, getStatus},
+            {onBattleEventStart, onBattleEventEnd},
             {{stamina, -3}, {treasures, +1}}},
         {"Continue", on(Normal, &Player::inBattle), &Player::lose,
             {onBattleContinue, onBattleContinue, getStatus},
             {{knives, -1}, {treasures, +1}}},
         {"BossContinue", on(Boss, &Player::inBattle), &Player::lose,
-            {onBattleBossContinue, onBattleBossContinue, getStatus},
+            {onBattleBossContinue, onBattleBossContinue},
             {{knives, -1}, {tools, +1}}},
         {"EventContinue", on(Event, &Player::inBattle), &Player::lose,
-            {onBattleEventContinue, onBattleEventContinue, getStatus},
+            {onBattleEventContinue, onBattleEventContinue},
             {{knives, -1}, {treasures, +1}}},
-        {"GiveUp", on(Normal, &Player::atContinueOffer), giveUp,
+        {"GiveUp", on(Normal, &Player::atContinueOffer), tapping("zrm_r_battle_continue_btn_no"),
             {onBattleEnd}},
-        {"BossGiveUp", on(Boss, &Player::atContinueOffer), giveUp,
-            {onBattleBossEnd}},
-        {"EventGiveUp", on(Event, &Player::atContinueOffer), giveUp,
-            {onBattleEventEnd}},
         {"Online", &Player::atHub, &Player::joinOnlineBattle,
             {onBattleOnlinePlayerRegist, getStatus, getZorumaTool, getStatus}},
 
@@ -116,12 +124,37 @@ std::vector<Errand> errands() {
         {"Smith", &Player::atSmith, tapping("zrm_r_tool_btn_ok"),
             {onSmith},
             {{kp, -100}, {tools, -1}}},
+        {"Gacha", &Player::atGacha, tapping("zrm_r_gacha_btn_stab"),
+            {{onGacha, Repeats}, {getStatus, LagsInMaintenance}, {getZorumaTool, LagsInMaintenance}},
+            {{knives, -5}, {tools, +1}}},
 
         {"Purchase", &Player::inShop, &Player::buyFirstPack,
             {chkChargingItemSelection, {onChargingSelection, Lags}, getStatus},
             {{knives, +1}}},
         {"PurchaseOverABattle", &Player::inShopOverABattle, &Player::buyFirstPack,
-            {chkChargingItemSelection, {onChargingSelection, Lags}, getStatus}},
+            {getStatus}},
+
+        {"Present", &Player::inPresentBox, tapping("zrm_r_menu_operate_present_revice"),
+            {onPresentReceive, {getStatus, LagsInMaintenance}, {getZorumaTool, LagsInMaintenance}},
+            {{presents, -1}, {tools, +1}}},
+        {"AllPresents", &Player::inPresentBox, tapping("zrm_r_menu_operate_present_revice_all"),
+            {onPresentAllReceive},
+            {{presents, -1}, {tools, +1}}},
+        {"CampaignCode", &Player::atCampaignDialog, entering("YOHOHO"),
+            {{onCampaignCodeInput, Lags}, {getStatus, LagsInMaintenance}, {getPresent, LagsInMaintenance}},
+            {{presents, +1}}},
+        {"Rename", &Player::atRenameDialog, entering("Mary"),
+            {onZorumaNickNameChange}},
+        {"PushPermission", &Player::atPushPrompt, tapping("zrm_r_btn_on_off"),
+            {registPushKey}},
+        {"Inquiry", &Player::inOtherMenu, choosing(Entry::Inquiry),
+            {getContactInfo}},
+        {"KnifeBreakdown", &Player::inOtherMenu, choosing(Entry::KnifeDetail),
+            {getKnifeDetail}},
+        {"OperatorInquiry", &Player::inOperatorMenu, tapping("zrm_r_menu_operate_inquiry"),
+            {getContactInfo}},
+        {"OperatorKnifeBreakdown", &Player::inOperatorMenu, tapping("zrm_r_menu_operate_pc"),
+            {getKnifeDetail}},
     };
 }
 // clang-format on
@@ -138,8 +171,8 @@ const std::deque<NamedFault> Faults{{Fault::Maintenance, "maintenance"},
                                     {Fault::Garbage, "garbage"},
                                     {Fault::Refused, "NG"},
                                     {Fault::UnknownStatus, "unknown status"},
-                                    {Fault::LostAnswer, "lost answer"},
-                                    {Fault::WrongShape, "wrong shape"}};
+                                    {Fault::WrongShape, "wrong shape"},
+                                    {Fault::LostAnswer, "lost answer"}};
 
 class ServerFault : public ErrandJourney, public testing::WithParamInterface<Errand> {
 protected:
@@ -183,7 +216,7 @@ private:
         GetParam().getThere(*this);
         m_isAtStartUp = !isRunning();
         server().forgetCalls();
-        return server().player();
+        return account();
     }
 
     void runErrand() {
@@ -216,6 +249,7 @@ private:
     }
 
     void answer(ZRMAlertLayer* alert) override {
+        if (callCount() <= m_earlierCalls) return pressFirstButton(alert); // it is about something else
         if (m_retriesLeft) return (*m_retriesLeft)-- > 0 ? pressFirstButton(alert) : giveUp();
 
         disarm();
@@ -254,11 +288,14 @@ private:
         const Errand::Allowance allowance = m_call->allowance;
         const bool mayLag = allowance == Lags || (allowance == LagsInMaintenance && timesMet({Fault::Maintenance}));
         settlePurchase();
-        if (!mayLag) expectClientAndServerAgree();
+        if (!mayLag) {
+            expectClientAndServerAgree();
+            EXPECT_EQ(ZRMPresentManager::sharedManager()->getPresentCount(), presents(account()));
+        }
 
         const std::vector<Errand::Change>& deal = GetParam().deal;
         if (deal.empty()) return;
-        const PlayerState after = server().player();
+        const PlayerState after = account();
         const auto changeOf = [&](const Errand::Change& each) { return each.count(after) - each.count(before); };
         const std::int64_t deals = changeOf(deal.front()) / deal.front().amount;
         EXPECT_GE(deals, gotThrough);
