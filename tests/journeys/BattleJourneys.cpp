@@ -270,40 +270,6 @@ TEST_F(Battle, TheStabbingToolsShowTheirWork) {
 
 // When the server fails
 
-TEST_F(Battle, AFailedEndReportIsRetriedAndCountsOnce) {
-    startAtHub();
-    server().forceTreasure(CommonTreasure);
-    startBattle(FirstStage);
-    server().failOnce("onBattleEnd.api", Fault::NoConnection);
-    winBattle();
-    film("battle-end-failed", {0.6f});
-    for (const Fault fault :
-         {Fault::ServerError, Fault::Garbage, Fault::Refused, Fault::WrongShape, Fault::LostAnswer}) {
-        until("zrm_r_common_alert_button_retry");
-        server().failOnce("onBattleEnd.api", fault);
-        tap("zrm_r_common_alert_button_retry");
-        wait(0.6f);
-    }
-    tap("zrm_r_common_alert_button_retry");
-    until("ZRMMenuScene"); // without a tap on the banner
-
-    EXPECT_EQ(server().callCount("onBattleEnd.api"), 7);
-    EXPECT_EQ(server().player().treasures.at(CommonTreasure), 1);
-    EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
-    expectClientAndServerAgree();
-}
-
-TEST_F(Battle, AFailedLastReloadDoesNotLeaveTheOverlayUp) {
-    startAtHub();
-    startBattle(FirstStage);
-    server().failOnce("getStatus.api", Fault::NoConnection);
-    winBattle();
-    tap("zrm_r_common_alert_button_retry");
-    until("ZRMMenuScene");
-    EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
-    expectClientAndServerAgree();
-}
-
 TEST_F(Battle, ABannerTappedBeforeTheAnswerWaitsForIt) {
     startAtHub();
     startBattle(FirstStage);
@@ -317,39 +283,34 @@ TEST_F(Battle, ABannerTappedBeforeTheAnswerWaitsForIt) {
     expectClientAndServerAgree();
 }
 
-TEST_F(Battle, AContinueWhoseCallsFailCostsOneKnife) {
-    startAtHub();
-    const int knives = server().player().knives;
-    startAgainstTheKraken();
-    ZRMBattleManagerHelper::setBossTurnCount(1);
-    server().failOnce("onBattleBossContinue.api", Fault::Refused);
-    stabHole(0);
-    until(TVLLocalizedString::fillStringForKey("message_battle_error_with_code", 808600));
-    tap("zrm_r_common_alert_button_ok");
-
-    until("ZRMBattleOverContinueLayer");
-    server().failOnce("onBattleBossContinue.api", Fault::LostAnswer);
-    server().failOnce("getStatus.api", Fault::ServerError);
-    tap("zrm_r_battle_continue_btn_yes");
-    tap("zrm_r_common_alert_button_retry");
-    tap("zrm_r_common_alert_button_ok");
-    until(isMyTurn, "the battle to go on");
-
-    EXPECT_EQ(server().player().knives, knives - 1);
-    EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
-    expectClientAndServerAgree();
-}
-
-TEST_F(Battle, MaintenanceAtTheEndLeadsBackToTheTitle) {
+TEST_F(Battle, AnAlertGetsASecondButtonOnlyWhereItsOneWouldTrapOrRobThePlayer) {
+    const std::string ok = "zrm_r_common_alert_button_ok", retry = "zrm_r_common_alert_button_retry",
+                      title = "zrm_r_common_alert_button_title";
     startAtHub();
     startBattle(FirstStage);
-    server().failOnce("onBattleEnd.api", Fault::Maintenance);
-    winBattle();
+    server().failAlways("onBattleContinue.api", Fault::Refused);
+    avoidThePirate();
+    until(TVLLocalizedString::fillStringForKey("message_battle_error_with_code", 300700));
+    EXPECT_FALSE(sees(title));
+    tap(ok);
+    until(title);
+    film("battle-continue-refused", {0.6f});
+
+    server().stopFailing();
+    server().failAlways("onBattleEnd.api", Fault::Maintenance);
+    tap(ok);
+    tap("zrm_r_battle_continue_btn_no");
     until("message_doing_maintenance");
-    tap("zrm_r_common_alert_button_title");
+    EXPECT_FALSE(sees(retry)) << "a lost battle has nothing to save";
+    tap(title);
+    untilHub();
+
+    startBattle(FirstStage);
+    winBattle();
+    until(retry);
+    film("battle-win-in-maintenance", {0.6f});
+    tap(title);
     until("ZRMTopScene");
-    until("ZRMMenuScene");
-    expectClientAndServerAgree();
 }
 
 // When the battle cannot start

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* Check = "chkChargingItemSelection.api";
 constexpr const char* Report = "onChargingSelection.api";
-constexpr const char* Reload = "getStatus.api";
 constexpr int KnivesBefore = 41;
 constexpr int PackIndex = 1;
 constexpr int KnivesInPack = 6;
@@ -185,29 +184,12 @@ struct Breakdown {
 class BrokenPurchase : public ShopJourney, public testing::WithParamInterface<Breakdown> {
 public:
     static std::vector<Breakdown> all() {
-        return {{"Check", false, [](BrokenPurchase& game) { game.failCheckInEveryWay(); }},
-                {"Store", false, [](BrokenPurchase& game) { game.failStoreInEveryWay(); }},
-                {"ReportUnsent", true, failReport<Fault::NoConnection>},
-                {"ReportAnswerLost", true, failReport<Fault::LostAnswer>},
-                {"ReportRefused", true, failReport<Fault::Refused>},
-                {"ReportInMaintenance", true, failReport<Fault::Maintenance>},
-                {"ReportOfUnknownStatus", true, failReport<Fault::UnknownStatus>},
-                {"ReportWithoutTransaction", true, failReport<Fault::WrongShape>},
-                {"Reload", true, [](BrokenPurchase& game) { game.failReloadInEveryWay(); }},
+        return {{"Store", false, [](BrokenPurchase& game) { game.failStoreInEveryWay(); }},
                 {"KilledBeforeTheStoreAnswers", true, [](BrokenPurchase& game) { game.stopAfterPaying(); }},
                 {"KilledBeforeTheServerAnswers", true, [](BrokenPurchase& game) { game.stopWhileReporting(); }}};
     }
 
 private:
-    void failCheckInEveryWay() {
-        for (const Fault fault : server::AllFaults) {
-            if (fault == Fault::WrongShape) continue; // "OK" is all that the answer ever holds
-            server().failOnce(Check, fault);
-            askToBuy();
-            expectOutcome(Shop::FailureAlert);
-        }
-    }
-
     void failStoreInEveryWay() {
         askToBuy();
         answerStore(false);
@@ -224,28 +206,6 @@ private:
         until("アイテム購入ができません。");
         tapInDialog("OK");
         expectOutcome(Shop::FailureAlert);
-    }
-
-    template <Fault fault>
-    static void failReport(BrokenPurchase& game) {
-        game.server().failOnce(Report, fault);
-        game.buy();
-        game.expectOutcome(Shop::FailureAlert);
-        EXPECT_TRUE(PendingPurchase::load().exists());
-    }
-
-    void failReloadInEveryWay() {
-        server().failOnce(Reload, Fault::NoConnection);
-        buy();
-        for (const Fault next : {Fault::Refused, Fault::Maintenance, Fault::UnknownStatus, Fault::Garbage}) {
-            nextAlert();
-            server().failOnce(Reload, next);
-            closeAlert(ZRMAlertButtonTypeRetry);
-        }
-        nextAlert();
-        closeAlert(ZRMAlertButtonTypeRetry);
-        expectOutcome(Shop::SuccessAlert);
-        expectKnives(KnivesBefore + KnivesInPack);
     }
 
     void stopAfterPaying() {

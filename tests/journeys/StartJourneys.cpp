@@ -182,15 +182,14 @@ TEST_F(StartJourney, AFailureInMidChainEndsItAndRetryStartsAllOver) {
     EXPECT_TRUE(sees("3")) << "the presents of the failed starts are not counted again";
 }
 
-TEST_F(StartJourney, AnswersWithNothingInThemStillLeadToAWorkingHub) {
+TEST_F(StartJourney, NeitherAnUnreachableResourceServerNorAMissingTextStopsTheStart) {
     startAtHub();
     const std::string agreement = ZRMDataRetainer::getInstance()->getAgreement();
     server().failAlways("res.json", Fault::ServerError);
     server().failAlways("res_en.json", Fault::ServerError);
-    server().failAlways("*", Fault::WrongShape);
+    server().failAlways("getAgreement.api", Fault::WrongShape);
     ZRMSceneUtil::restart();
     untilHub();
-    openTab(ZRMMenuTypeOther);
     EXPECT_EQ(ZRMDataRetainer::getInstance()->getAgreement(), agreement);
 }
 

@@ -56,6 +56,7 @@ protected:
     /// Takes a screenshot when somebody wants to look.
     void snap(const std::string& name);
 
+public:
     /// The topmost visible node of a class, or null.
     template <class T>
     static T* find() {

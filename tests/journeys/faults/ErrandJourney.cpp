@@ -223,7 +223,9 @@ void ErrandJourney::atCampaignDialog() {
 }
 
 void ErrandJourney::atRenameDialog() {
-    inOtherMenu();
+    atHubWith(
+        [this] { server().edit(m_player, [](server::Account& account) { account.player().nickname = "Anne"; }); });
+    openTab(ZRMMenuTypeOther);
     choose(Entry::Rename);
 }
 

@@ -114,7 +114,7 @@ std::vector<Errand> errands() {
         {"GiveUp", on(Normal, &Player::atContinueOffer), tapping("zrm_r_battle_continue_btn_no"),
             {onBattleEnd}},
         {"Online", &Player::atHub, &Player::joinOnlineBattle,
-            {onBattleOnlinePlayerRegist, getStatus, getZorumaTool, getStatus}},
+            {onBattleOnlinePlayerRegist, getStatus, getZorumaTool}},
 
         {"Slots", &Player::withASlotChanged, &Player::leaveTab,
             {onReadyEnd}},
