@@ -66,7 +66,8 @@ TEST_F(Client, SignsWithWhateverKeyCanBeRead) {
 
 TEST_F(Client, EveryOutcomeReachesExactlyOneCallback) {
     const std::pair<LoopbackHttpServer::Answer, std::string> cases[] = {
-        {{.body = R"({"status":"OK"})"}, "answer OK"},
+        {{.body = R"({"status":"OK","zoruma":{}})"}, "answer OK"},
+        {{.body = R"({"status":"OK"})"}, "json Error(200200:200:400)"},
         {{.body = R"({"status":"NG"})"}, "answer NG"},
         {{.body = "{}"}, "answer "},
         {{.body = R"({"status":"MAINTE","date":"noon"})"}, "maintenance noon"},
@@ -88,7 +89,7 @@ TEST_F(Client, EveryOutcomeReachesExactlyOneCallback) {
 }
 
 TEST_F(Client, AListenerThatNobodyHoldsLivesExactlyUntilItIsAnswered) {
-    server.answer("/api/getStatus.api", {.body = R"({"status":"OK"})"});
+    server.answer("/api/getStatus.api", {.body = R"({"status":"OK","zoruma":{}})"});
     Lines heard;
     auto* listener = make<Listener>(&heard);
     const auto lifetime = listener->lifetime();

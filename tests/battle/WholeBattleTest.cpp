@@ -44,6 +44,7 @@ TEST_F(Start, ThatGoesWrongBuildsNothingAndCanBeSentAgain) {
         EXPECT_EQ(awaitCall(), ZRMAPIResultType::OK);
         EXPECT_EQ(battle().getKP(), 20);
     }
+    access.advanceTime(std::chrono::hours(1)); // so that the next start is no retry
     access.setStamina(0);
     EXPECT_EQ(regist(stage), ZRMAPIResultType::Refused);
     EXPECT_EQ(log.refusal, "stamina");

@@ -59,8 +59,9 @@ TEST_F(PlayerTest, TheLanguageOfTheLastLoginIsRemembered) {
 TEST_F(PlayerTest, StaminaReturnsAPointEveryThreeMinutes) {
     access.advanceTime(100s); // time spent full earns nothing
     const int full = player.status().integer("staminamax");
+    access.clearStage(1);
     player.ok("onBattleStart.api", "stageid=1");
-    player.ok("onBattleStart.api", "stageid=1");
+    player.ok("onBattleStart.api", "stageid=2");
 
     struct Case {
         std::chrono::seconds later;
