@@ -107,6 +107,7 @@ void ZRMMenuScene::changeMainLayerStart() {
 void ZRMMenuScene::changeMainLayer() {
     Node* container = childByTag(ContainerTag);
     container->removeAllChildren();
+    tabBar()->show(); // a screen that hid it may have been left by way of the status bar
     addTo(container, createHomeScreen(menu()->getNowMenuType()), HomeScreenTag, {});
     if (const auto help = firstUseHelpOf(menu()->getNowMenuType()); help && isHelpDue(*help)) preloadHelp(*help);
 

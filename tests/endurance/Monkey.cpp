@@ -76,7 +76,8 @@ void Monkey::enrichAccount() {
     server().setKnives(below(40));
     server().setRate(below(60));
     server().setExp(below(3000));
-    for (int tools = below(28); tools > 0; --tools) {
+    server().setStamina(below(4) * 10);
+    for (int tools = below(36); tools > 0; --tools) {
         server().grantTool({world.tools[below(std::ssize(world.tools))].id, 1});
     }
 }

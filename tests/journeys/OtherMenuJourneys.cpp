@@ -294,6 +294,8 @@ TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen
     ASSERT_TRUE(sees("WebView"));
     hub()->onMKShop();
     untilGone("WebView");
+    wait(0.5f);
+    EXPECT_TRUE(showsTabBar());
 }
 
 // What nothing leads to
