@@ -53,7 +53,8 @@ TEST_F(ScreenKit, ATapIsDroppedWhenItsButtonHasBeenCoveredOrSwitchedOffSinceTheP
     for (const auto& change : changes) {
         scene()->removeAllChildren();
         auto* prompt = addTo(scene(), make<Prompt>(PopupStyle{}, &log), 1);
-        const Vec2 button = prompt->panel()->childByTag(Prompt::Quiet)->worldFrame().centre();
+        prompt->panel()->setX(windowSize().width - 10); // most of the button is beyond the window
+        const Vec2 button = prompt->panel()->position() + Vec2{5, 5};
         Director::shared().touches().began(0, button);
         change(prompt);
         Director::shared().touches().ended(0, button);

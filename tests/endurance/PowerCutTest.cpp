@@ -209,7 +209,7 @@ protected:
     void liveThroughADay(bool isTimed) {
         const TemporaryDirectory device;
         const desktop::Options options{.language = "en", .size = {320, 480}, .dataDirectory = device.path()};
-        m_shared->memory = {.buysOffline = m_days++ % 2 == 1};
+        m_shared->memory = {.buysOffline = m_days++ % 2 == 0};
         for (int errand = Founding; errand <= Nothing && !HasFailure(); ++errand) {
             Cut cut{static_cast<Errand>(errand), {}, &m_shared->lengths[errand]};
             if (!isTimed) cut.moment = std::uniform_real_distribution()(m_dice);

@@ -8,7 +8,10 @@ namespace {
 /// Since the finger came down, an earlier tap, an answer or a timer may have covered the button or switched it off. To
 /// go on then would open a popup twice, or pay twice.
 bool isStillOffered(const TVLButtonView* button, Vec2 pressedAt) {
-    return wouldPress(button, pressedAt) || wouldPress(button, button->worldFrame().centre()); // it may have moved
+    if (wouldPress(button, pressedAt)) return true;
+    // It may only have moved. Nothing covers what lies beyond the window, so that part does not count.
+    const Rect inSight = button->worldFrame().intersection(Rect::at({}, windowSize()));
+    return !inSight.empty() && wouldPress(button, inSight.centre());
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void ZRMOperaterPresentListLayer::_removeListScrollView() {
 }
 
 void ZRMOperaterPresentListLayer::onTap(int tag) {
-    if (tag == ReceiveAll) _onPresentAllReceive();
+    if (tag == ReceiveAll && !m_boxFullAlert) _onPresentAllReceive(); // that alert does not cover the button
     if (tag == Return) report(ZRMOperaterPresentListLayerEvent::Return);
 }
 
@@ -114,7 +114,6 @@ void ZRMOperaterPresentListLayer::showWhatIsLeft() {
 }
 
 void ZRMOperaterPresentListLayer::_showBoxFullAlert() {
-    if (m_boxFullAlert) m_boxFullAlert->removeFromParent(); // "receive all" lies above it, and may be tapped again
     ZRMAlertLayer* alert =
         ZRMAlertLayer::create("注意", "道具の数が上限を超えるためプレゼントを受け取ることが出来ません。"
                                       "道具ボックスを拡張するか、道具を売却または強化してください。");
