@@ -12,7 +12,7 @@ struct BuildSettings {
     std::string publisherUrl;
     std::string developerUrl;
     std::string operatorPageUrl; ///< the web page that the operator screen recommends
-    std::string inquiryAddress; ///< where an inquiry mail goes when the server names no other address
+    std::string inquiryAddress;  ///< where an inquiry mail goes when the server names no other address
 
     static BuildSettings& current();
 
