@@ -14,14 +14,14 @@ protected:
 
 TEST_P(MonkeyTest, BreaksNothing) {
     const std::size_t objectsBefore = Object::liveCount();
-    play(setting("ZORUMA_TOUCHES", 500));
+    play(setting("ZORUMA_TOUCHES", 700));
     quit();
     EXPECT_EQ(Object::liveCount(), objectsBefore);
     fmt::print("Seen: {}\n", fmt::join(screensSeen(), " "));
 }
 
 const int FirstSeed = setting("ZORUMA_SEED", 1);
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(FirstSeed, FirstSeed + setting("ZORUMA_MONKEYS", 3)),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(FirstSeed, FirstSeed + setting("ZORUMA_MONKEYS", 5)),
                          testing::PrintToStringParamName());
 
 } // namespace
