@@ -118,7 +118,9 @@ private:
     void showRatingAlert(int requiredRate, int rate);
     void showRecoverConfirm();
     void _onStaminaRecoverFull();
-    void _reloadStatus(std::function<void()> then = {});
+    /// A refill that was refused gets its alert once the status is up to date.
+    void _reloadStatus(ZRMAPIRequest* refusedRefill = nullptr);
+    void _getStatusComp(const ZRMAPIRequest* refusedRefill);
     void _showNGAlert(const ZRMAPIRequest* request);
 
     ZRMMapLayerDelegate* m_delegate = nullptr;

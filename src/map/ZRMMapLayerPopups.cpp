@@ -118,7 +118,7 @@ void ZRMMapLayer::_onStaminaRecoverFull() {
     const auto onProblem = [this](const CallOutcome& outcome) {
         if (outcome.isRefused()) {
             // The knives on show may be out of date.
-            _reloadStatus([this, request = Ref(outcome.request)] { _showNGAlert(request); });
+            _reloadStatus(outcome.request);
         } else {
             _showNGAlert(outcome.request);
         }
@@ -127,16 +127,17 @@ void ZRMMapLayer::_onStaminaRecoverFull() {
     m_server.send(api::onStaminaRecoverFull, {}, [this](const Json&) { _reloadStatus(); }, {.onProblem = onProblem});
 }
 
-void ZRMMapLayer::_reloadStatus(std::function<void()> then) {
-    const auto onLoaded = [this, then = std::move(then)] {
-        if (m_delegate && isOnStage()) m_delegate->onMenuStatusUpdate();
-        if (then) then();
-    };
+void ZRMMapLayer::_reloadStatus(ZRMAPIRequest* refusedRefill) {
     const auto onProblem = [this](const CallOutcome& outcome) {
         _showNGAlert(outcome.request);
         return true;
     };
-    m_server.reloadStatus(onLoaded, {.onProblem = onProblem});
+    m_server.reloadStatus([this, refused = Ref(refusedRefill)] { _getStatusComp(refused); }, {.onProblem = onProblem});
+}
+
+void ZRMMapLayer::_getStatusComp(const ZRMAPIRequest* refusedRefill) {
+    if (m_delegate && isOnStage()) m_delegate->onMenuStatusUpdate();
+    if (refusedRefill) _showNGAlert(refusedRefill);
 }
 
 void ZRMMapLayer::_showNGAlert(const ZRMAPIRequest* request) {

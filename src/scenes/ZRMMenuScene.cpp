@@ -4,9 +4,14 @@
 #include "battle/ZRMBattleManagerHelper.h"
 #include "data/ZRMDataRetainer.h"
 #include "engine/core/NotificationCentre.h"
+#include "map/ZRMMapLayer.h"
 #include "map/ready/ZRMReadyLayer.h"
+#include "menus/operator/ZRMOperaterLayer.h"
+#include "menus/other/ZRMOtherLayer.h"
 #include "menus/treasure/ZRMTreasureLayer.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
+#include "tools/box/ZRMToolsLayer.h"
+#include "tools/gacha/ZRMGachaLayer.h"
 
 namespace {
 
@@ -39,8 +44,7 @@ bool ZRMMenuScene::init() {
     addTo(addTo(this, emptyView(), BackTag), fileSprite("zrm_r_menu_back.png"), 0, size().centre());
     addTo(this, emptyView(), ContainerTag);
     addTo(this, ZRMMenuStatusLayer::create(), StatusBarTag, {0, height()}, Anchor::TopLeft);
-    ZRMMenuButtonLayer* tabs = addTo(this, ZRMMenuButtonLayer::create(), TabBarTag);
-    tabs->setDelegate(this);
+    ZRMMenuButtonLayer* tabs = addTo(this, listenTo(ZRMMenuButtonLayer::create()), TabBarTag);
     tabs->setPosShow(tabs->position());
     tabs->setIsShown(true);
 
@@ -67,6 +71,7 @@ ZRMMenuStatusLayer* ZRMMenuScene::statusBar() const {
 void ZRMMenuScene::onMenuStatusUpdate() {
     statusBar()->update();
     statusBar()->displayMagicKnifeNum(ZRMStatusManager::sharedManager()->getMagicKnifeCount());
+    updateStamina();
 }
 
 void ZRMMenuScene::onMenuButton(ZRMMenuButtonLayer* bar, ZRMMenuType type) {
@@ -123,20 +128,14 @@ void ZRMMenuScene::changeMainLayerEnd() {
 
 Node* ZRMMenuScene::createHomeScreen(ZRMMenuType type) {
     switch (type) {
-    case ZRMMenuTypeMap: return createMap();
-
+    case ZRMMenuTypeMap: return listenTo(ZRMMapLayer::create());
     case ZRMMenuTypeReady: return ZRMReadyLayer::create();
-
-    case ZRMMenuTypeTools: return createToolBox();
-
+    case ZRMMenuTypeTools: return listenTo(ZRMToolsLayer::create());
     case ZRMMenuTypeTreasure: return ZRMTreasureLayer::create();
     case ZRMMenuTypeTreasureCategory: return createTreasureCategoryScreen();
-
-    case ZRMMenuTypeOther: return createOtherScreen();
-    case ZRMMenuTypeOperater: return createOperatorScreen();
-
-    case ZRMMenuTypeGacha: return createGacha();
-
+    case ZRMMenuTypeOther: return listenTo(ZRMOtherLayer::create());
+    case ZRMMenuTypeOperater: return listenTo(ZRMOperaterLayer::create());
+    case ZRMMenuTypeGacha: return listenTo(ZRMGachaLayer::create());
     case ZRMMenuTypeShop: return createShop();
     }
     return nullptr;

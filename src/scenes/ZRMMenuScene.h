@@ -2,6 +2,7 @@
 
 #include "app/ZRMAlertLayer.h"
 #include "app/ui/ServerCaller.h"
+#include "data/ZRMStatusManager.h"
 #include "engine/scene/Scene.h"
 #include "scenes/hub/ZRMMenuButtonLayer.h"
 
@@ -18,6 +19,7 @@
 #include "battle_ui/results/ZRMBattleResultToolInfoLayer.h"
 #include "battle_ui/results/ZRMBattleResultTreasureInfoLayer.h"
 #include "map/ZRMMapLayerDelegate.h"
+#include "tools/widgets/ZRMToolsDetailCellLayer.h"
 #include "tools/widgets/ZRMToolsDetailLayer.h"
 
 // Tools and the gacha
@@ -64,6 +66,7 @@ class ZRMMenuScene : public TVLView,
                      public ZRMBattleResultToolInfoLayerDelegate,
                      public ZRMBattleResultRateInfoLayerDelegate,
                      public ZRMToolsDetailLayerDelegate,
+                     public ZRMToolsDetailCellLayerDelegate,
 
                      // The tool box
                      public ZRMToolsLayerDelegate,
@@ -160,7 +163,7 @@ public:
     void onMenuButton(ZRMMenuButtonLayer* bar, ZRMMenuType type) override;
     void onMenuSlide() override;
     void onMKShop() override;
-    /// Redraws the status bar, magic knives included.
+    /// After a reload of the status: redraws the status bar, magic knives and stamina included.
     void onMenuStatusUpdate() override;
 
     // The map, when it is on show: hub/ZRMMenuSceneMap.cpp
@@ -177,6 +180,12 @@ public:
     void onToolExtend();
 
 private:
+    template <class Child>
+    Child* listenTo(Child* child) {
+        child->setDelegate(this);
+        return child;
+    }
+
     /// What leaving a screen owes it, and then the switch. False when that screen is on show already.
     bool leaveFor(ZRMMenuType type);
     /// The same, noting the screen that is left as the one to come back to.
@@ -201,19 +210,23 @@ private:
     void showAlertReLogin(bool force = false);
     void onButtonAlert(ZRMAlertLayer* alert, int button) override;
     void retry(ZRMAPIRequest* request);
-    void restart();
 
     // Stamina: hub/ZRMMenuSceneStamina.cpp
 
-    void updateStamina() { updateRemainTime(); }
+    bool hasRestarted() const;
+    /// Starts the countdown from what the status says now.
+    void updateStamina();
     void updateRemainTime();
     void countdownRemainTime();
     void setRemain(int seconds);
+    /// Polls, unless a poll is on its way already.
+    void onStaminaRemainAPI();
     void onStaminaRemain();
     void onStaminaRemainComp(const Json& answer);
     void incrementRemainStamina();
     void applyNotificationPermitChange();
-    void updateLocalNotification();
+    void scheduleLocalNotificationForNoticeStaminaFull();
+    void updateLocalNotification(int id);
 
     // What greets the player: hub/ZRMMenuSceneGreetings.cpp
 
@@ -227,6 +240,9 @@ private:
     bool checkToolBox(Alert kind);
     void showKnifeRecommendForTBoxExtends();
     void onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, ZRMKnifeRecommendEventType event) override;
+    void onToolExtendComp(const Json& answer);
+    void getStatusComp(const Json& answer);
+    void send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&));
     void showToolBoxExtendCompAlert();
 
     // The battle preparation: hub/ZRMMenuSceneReady.cpp
@@ -235,9 +251,8 @@ private:
                          ZRMAPIResultType result) override;
     static void successOnReadyEnd();
 
-    // The map and the start of a battle
+    // The map: hub/ZRMMenuSceneMap.cpp
 
-    Node* createMap();
     void onEventMapSelectStageTreasure(ZRMMapLayer* map, ZRMStageData* stage) override;
 
     // The start of a battle: hub/ZRMMenuSceneBattle.cpp
@@ -281,7 +296,7 @@ private:
     void checkResultOnlineWin();
     void playCheer();
     void stopCheer();
-    void showResultToolDetail(ZRMToolData* tool);
+    void showToolDetail(ZRMToolData* tool);
     void onEventBattleResultInfo(ZRMBattleResultInfoLayer*, ResultEvent) override;
     void onEventBattleResultTreasureInfoEvent(ZRMBattleResultTreasureInfoLayer*, ResultEvent) override;
     void onEventBattleResultStageCompInfoEvent(ZRMBattleResultStageCompBonusInfoLayer*, ResultEvent) override;
@@ -292,11 +307,11 @@ private:
     void onEventBattleResultToolInfoEvent(ZRMBattleResultToolInfoLayer*, ResultEvent) override;
     void onEventBattleResultRateInfoEvent(ZRMBattleResultRateInfoLayer*, ResultEvent) override;
     void onEventBattleResultToolInfoEventOnToolIcon(ZRMBattleResultToolInfoLayer*, ZRMToolsDetailCellLayer*) override;
+    void onEventToolsDetailCell(ZRMToolsDetailCellLayer* row, ZRMToolsDetailCellEventType event) override;
     void onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType event) override;
 
     // The tool box: hub/ZRMMenuSceneTools.cpp
 
-    Node* createToolBox();
     void onEventToolsSmithStart(ZRMSmithData* smith) override;
     void onEventToolsSaleStart() override;
     void didEndSmithSelectTool(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
@@ -306,7 +321,6 @@ private:
 
     // The gacha: hub/ZRMMenuSceneGacha.cpp
 
-    Node* createGacha();
     void onEventGachaLayer(ZRMGachaLayer* screen, ZRMGachaLayerEvent event) override;
 
     // Treasures and the shop: hub/ZRMMenuSceneShop.cpp
@@ -319,8 +333,6 @@ private:
 
     // The other menu: hub/ZRMMenuSceneOther.cpp
 
-    Node* createOtherScreen();
-    Node* createOperatorScreen();
     void onEventOtherLayer(ZRMOtherLayer* screen, ZRMOtherLayerEvent event) override;
     void onEventOperaterLayer(ZRMOperaterLayer* screen, ZRMOperaterLayerEvent event) override;
     /// The status bar, and the number of presents on the tab bar.
@@ -350,6 +362,7 @@ private:
     // State
 
     ServerCaller m_server{this, {.tag = CallAlertTag, .offerTitle = true}};
+    Weak<ZRMStatusManager> m_status = ZRMStatusManager::sharedManager();
     bool m_menuSlid = false;
     /// The help pages that have arrived so far.
     int m_asyncLoadedCount = 0;

@@ -130,9 +130,7 @@ void ZRMTopScene::onButtonAlert(ZRMAlertLayer* alert, int index) {
         if (index != ZRMAlertButtonIndexFirst) return alert->refreshPushPermitButtons();
         alert->hideAlertWithAnim();
         return start();
-    case ZRMTopSceneAlertTagResume: alert->hideAlertWithAnim(); return ZRMResourceManager::getInstance()->resumeLoad();
-    case ZRMTopSceneAlertTagResumeEnglish:
-        alert->hideAlertWithAnim();
-        return ZRMResourceManagerEnglish::getInstance()->resumeLoad();
+    case ZRMTopSceneAlertTagResume: alert->hideAlertWithAnim(); return resumeLoad();
+    case ZRMTopSceneAlertTagResumeEnglish: alert->hideAlertWithAnim(); return resumeLoadEnglish();
     }
 }

@@ -65,6 +65,8 @@ private:
     void showError();
     void showErrorForResume();
     void showErrorForResumeEnglish();
+    static void resumeLoad() { ZRMResourceManager::getInstance()->resumeLoad(); }
+    static void resumeLoadEnglish() { ZRMResourceManagerEnglish::getInstance()->resumeLoad(); }
     void didEndResources();
 
     void resourceManagerWillStartCopy(ZRMResourceManager* manager) override { resourceManagerDidCopy(manager); }
@@ -95,6 +97,7 @@ private:
     void loginComp(const Json& answer);
     void loginRefused(const Json& answer);
     void loginBack();
+    void loginBackComp(const std::string& backupKey);
     void getStatus();
     void getStatusComp(const Json& answer);
     void registPushKey(const std::string& pushKey);

@@ -127,6 +127,31 @@ TEST_F(HubJourney, AFailingPollStopsAtOneAlertAndItsRetryRaisesNoOverlay) {
     EXPECT_EQ(shown(ZRMMenuStatusLayer::Stamina), "4");
 }
 
+TEST_F(HubJourney, AReloadedStatusWakesACountdownThatHadEnded) {
+    startAtHub();
+    server().advanceTime(1h);
+    Clock::advance(3600);
+    server().setStamina(3); // spent on another device
+    hub()->onToolExtend();
+    until("message_alert_complete");
+    EXPECT_EQ(shown(ZRMMenuStatusLayer::Stamina), "3");
+    const std::string time = shown(ZRMMenuStatusLayer::StaminaTime);
+    wait(3);
+    EXPECT_LT(shown(ZRMMenuStatusLayer::StaminaTime), time);
+    EXPECT_EQ(server().callCount(Poll), 0);
+}
+
+TEST_F(HubJourney, TheStaminaOnShowOutlastsARestartsFade) {
+    startAtHub([this] { server().setStamina(3); });
+    const Ref bar(hub()->statusBar());
+    const std::string time = shown(ZRMMenuStatusLayer::StaminaTime);
+    until([&] { return shown(ZRMMenuStatusLayer::StaminaTime) != time; }, "a step of the countdown");
+    wait(0.9f);
+    ZRMSceneUtil::restart();
+    wait(0.2f);
+    EXPECT_EQ(bar->childByTag(ZRMMenuStatusLayer::Stamina)->debugName(), "3");
+}
+
 TEST_F(HubJourney, TheStaminaNotificationFollowsThePermission) {
     startAtHub([this] { server().setStamina(3); });
     const auto& pending = game().activity().notifier().pending();

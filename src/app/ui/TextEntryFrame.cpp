@@ -24,13 +24,13 @@ EditBox* TextEntryFrame::createEditBox() {
 }
 
 void TextEntryFrame::setEnteredText(const std::string& text) {
-    m_text = text;
+    m_currentText = text;
     panel()->child<EditBox>(InputTag)->setText(text);
 }
 
 bool TextEntryFrame::trimEnteredText() {
-    const std::size_t first = m_text.find_first_not_of(' ');
+    const std::size_t first = m_currentText.find_first_not_of(' ');
     if (first == std::string::npos) return false;
-    m_text = m_text.substr(first, m_text.find_last_not_of(' ') + 1 - first);
+    m_currentText = m_currentText.substr(first, m_currentText.find_last_not_of(' ') + 1 - first);
     return true;
 }

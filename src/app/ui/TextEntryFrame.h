@@ -12,7 +12,7 @@ protected:
     bool initWithHeading(const std::string& headingFile, int okTag, Vec2 point);
 
     /// What the box held when return was last pressed.
-    const std::string& enteredText() const { return m_text; }
+    const std::string& enteredText() const { return m_currentText; }
     void setEnteredText(const std::string& text);
     /// Takes the spaces off both ends. False, with the text as it was, when nothing would be left.
     bool trimEnteredText();
@@ -21,7 +21,7 @@ private:
     static constexpr std::size_t MaxCharacters = 10;
 
     EditBox* createEditBox();
-    void editBoxReturn(EditBox* box) override { m_text = box->text(); }
+    void editBoxReturn(EditBox* box) override { m_currentText = box->text(); }
 
-    std::string m_text;
+    std::string m_currentText;
 };

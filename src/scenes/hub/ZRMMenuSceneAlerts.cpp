@@ -78,24 +78,19 @@ void ZRMMenuScene::onButtonAlert(ZRMAlertLayer* alert, int button) {
     case SaleAlert:
     case NoConnectionAlert:
         alert->hideAlertWithAnim();
-        if (button != ZRMAlertButtonIndexFirst) return restart();
+        if (button != ZRMAlertButtonIndexFirst) return ZRMSceneUtil::restart();
         return retry(static_cast<ZRMAPIRequest*>(alert->getUserInfo()));
     case RoomFullAlert:
     case OnlineErrorAlert:
     case LoginBonusAlert: return alert->hideAlertWithAnim();
     case BoxExtendedAlert: alert->hideAlertWithAnim(); return showAlertReLogin();
-    case ReLoginAlert: ZRMDataRetainer::getInstance()->setreLogin(false); return restart();
+    case ReLoginAlert: ZRMDataRetainer::getInstance()->setreLogin(false); return ZRMSceneUtil::restart();
     case MaintenanceAlert:
-    case ServerErrorAlert: return restart();
+    case ServerErrorAlert: return ZRMSceneUtil::restart();
     }
 }
 
 void ZRMMenuScene::retry(ZRMAPIRequest* request) {
-    if (request->is(api::onStaminaRemain)) return onStaminaRemain(); // a poll never has the overlay
+    if (request->is(api::onStaminaRemain)) return onStaminaRemainAPI(); // a poll never has the overlay
     m_server.resend(request);
-}
-
-void ZRMMenuScene::restart() {
-    unscheduleAll(); // the hub stays in sight through the fade, but the status that it counts down goes at once
-    ZRMSceneUtil::restart();
 }

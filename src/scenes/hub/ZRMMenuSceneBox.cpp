@@ -22,9 +22,7 @@ bool ZRMMenuScene::checkToolBox(Alert kind) {
 }
 
 void ZRMMenuScene::showKnifeRecommendForTBoxExtends() {
-    auto* prompt = ZRMKnifeRecommendLayerForTBox::create();
-    prompt->setDelegate(this);
-    prompt->open(this, BoxPromptTag);
+    listenTo(ZRMKnifeRecommendLayerForTBox::create())->open(this, BoxPromptTag);
 }
 
 void ZRMMenuScene::onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, ZRMKnifeRecommendEventType event) {
@@ -39,16 +37,22 @@ void ZRMMenuScene::onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, 
 }
 
 void ZRMMenuScene::onToolExtend() {
-    const CallOptions options{.onProblem = [this](const CallOutcome& outcome) { return showCallFailure(outcome); }};
-    const auto getStatusComp = [this](const Json& answer) {
-        ZRMStatusManager::sharedManager()->loadStatus(answer);
-        showToolBoxExtendCompAlert();
-        onMenuStatusUpdate();
-    };
-    const auto onToolExtendComp = [this, getStatusComp, options](const Json&) {
-        m_server.send(api::getStatus, {}, getStatusComp, options);
-    };
-    m_server.send(api::onToolExtend, {}, onToolExtendComp, options);
+    send(api::onToolExtend, &ZRMMenuScene::onToolExtendComp);
+}
+
+void ZRMMenuScene::onToolExtendComp(const Json& /*answer*/) {
+    send(api::getStatus, &ZRMMenuScene::getStatusComp);
+}
+
+void ZRMMenuScene::getStatusComp(const Json& answer) {
+    ZRMStatusManager::sharedManager()->loadStatus(answer);
+    showToolBoxExtendCompAlert();
+    onMenuStatusUpdate();
+}
+
+void ZRMMenuScene::send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&)) {
+    m_server.send(operation, {}, std::bind_front(onOK, this),
+                  {.onProblem = std::bind_front(&ZRMMenuScene::showCallFailure, this)});
 }
 
 void ZRMMenuScene::showToolBoxExtendCompAlert() {

@@ -2,14 +2,6 @@
 
 #include "scenes/ZRMMenuScene.h"
 
-#include "tools/gacha/ZRMGachaLayer.h"
-
-Node* ZRMMenuScene::createGacha() {
-    ZRMGachaLayer* screen = ZRMGachaLayer::create();
-    screen->setDelegate(this);
-    return screen;
-}
-
 void ZRMMenuScene::onEventGachaLayer(ZRMGachaLayer* /*screen*/, ZRMGachaLayerEvent event) {
     switch (event) {
     case ZRMGachaLayerEvent::HideTabBar: return tabBar()->hide();

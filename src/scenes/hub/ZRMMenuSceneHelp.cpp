@@ -33,8 +33,7 @@ void ZRMMenuScene::didLoadHelp(ZRMHelpPlayType type, Object* userInfo) {
 }
 
 void ZRMMenuScene::showHelp(ZRMHelpPlayType type, Object* userInfo) {
-    ZRMHelpPlayLayer* book = ZRMHelpPlayLayer::create(type);
-    book->setDelegate(this);
+    ZRMHelpPlayLayer* book = listenTo(ZRMHelpPlayLayer::create(type));
     book->setUserInfo(userInfo);
     book->open(this, HelpBookTag);
 }
@@ -50,9 +49,7 @@ void ZRMMenuScene::onEventHelpPlayEvent(ZRMHelpPlayLayer* book, ZRMHelpPlayEvent
 }
 
 void ZRMMenuScene::showGlossary() {
-    ZRMHelpWordsLayer* glossary = ZRMHelpWordsLayer::create();
-    glossary->setDelegate(this);
-    glossary->open(this, GlossaryTag);
+    listenTo(ZRMHelpWordsLayer::create())->open(this, GlossaryTag);
 }
 
 void ZRMMenuScene::onEventHelpWordsEvent(ZRMHelpWordsLayer* glossary, ZRMHelpWordsEvent /*event*/) {

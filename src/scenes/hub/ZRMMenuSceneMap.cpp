@@ -4,12 +4,6 @@
 
 #include "map/ZRMMapLayer.h"
 
-Node* ZRMMenuScene::createMap() {
-    ZRMMapLayer* map = ZRMMapLayer::create();
-    map->setDelegate(this);
-    return map;
-}
-
 void ZRMMenuScene::onEventMapSelectStageTreasure(ZRMMapLayer* /*map*/, ZRMStageData* stage) {
     ZRMMenuManager::sharedManager()->setNowMenuType(ZRMMenuTypeTreasureCategory);
     ZRMMenuManager::sharedManager()->setTreasureCategoryId(stage->category);

@@ -1,20 +1,6 @@
 // The hub as the host of the other screen and of the operator screen.
 
-#include "menus/operator/ZRMOperaterLayer.h"
-#include "menus/other/ZRMOtherLayer.h"
 #include "scenes/ZRMMenuScene.h"
-
-Node* ZRMMenuScene::createOtherScreen() {
-    ZRMOtherLayer* screen = ZRMOtherLayer::create();
-    screen->setDelegate(this);
-    return screen;
-}
-
-Node* ZRMMenuScene::createOperatorScreen() {
-    ZRMOperaterLayer* screen = ZRMOperaterLayer::create();
-    screen->setDelegate(this);
-    return screen;
-}
 
 void ZRMMenuScene::onEventOtherLayer(ZRMOtherLayer* /*screen*/, ZRMOtherLayerEvent event) {
     switch (event) {

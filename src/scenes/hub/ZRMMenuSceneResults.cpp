@@ -14,12 +14,6 @@ namespace {
 
 using Battle = ZRMBattleManagerHelper;
 
-template <class Dialog>
-Dialog* heardBy(ZRMMenuScene* hub, Dialog* dialog) {
-    dialog->setDelegate(hub);
-    return dialog;
-}
-
 ZRMToolData* takeBossReward() {
     ZRMToolData* tool = ZRMToolData::create(Battle::getToolIDBossBattleGet(), Battle::getToolLevelBossBattleGet());
     Battle::setToolIDBossBattleGet(0);
@@ -34,7 +28,7 @@ void ZRMMenuScene::showBattleResult() {
     if (type == ZRMBATTLETYPE::Online) return checkResultRate();
     if (type == ZRMBATTLETYPE::Boss && Battle::getBossBattleResultType() != ZRMBOSSBATTLERESULTTYPE::Won) return;
 
-    addTo(this, heardBy(this, ZRMBattleResultInfoLayer::create()), ResultTag);
+    addTo(this, listenTo(ZRMBattleResultInfoLayer::create()), ResultTag);
     playCheer();
 }
 
@@ -44,9 +38,9 @@ void ZRMMenuScene::onEventBattleResultInfo(ZRMBattleResultInfoLayer* dialog, Res
 }
 
 void ZRMMenuScene::checkResultTreasure() {
-    if (isBossBattle()) return showResultToolDetail(takeBossReward());
+    if (isBossBattle()) return showToolDetail(takeBossReward());
     if (!spoils::treasure()) return checkResultStageCompBonus();
-    heardBy(this, ZRMBattleResultTreasureInfoLayer::create())->open(this, ResultTreasureTag);
+    listenTo(ZRMBattleResultTreasureInfoLayer::create())->open(this, ResultTreasureTag);
 }
 
 void ZRMMenuScene::onEventBattleResultTreasureInfoEvent(ZRMBattleResultTreasureInfoLayer* dialog, ResultEvent) {
@@ -57,7 +51,7 @@ void ZRMMenuScene::onEventBattleResultTreasureInfoEvent(ZRMBattleResultTreasureI
 void ZRMMenuScene::checkResultStageCompBonus() {
     const int knives = ZRMDataRetainer::getInstance()->getMKSC();
     if (knives <= 0) return checkResultAreaCompBonus();
-    heardBy(this, ZRMBattleResultStageCompBonusInfoLayer::create(knives))->open(this, ResultStageBonusTag);
+    listenTo(ZRMBattleResultStageCompBonusInfoLayer::create(knives))->open(this, ResultStageBonusTag);
 }
 
 void ZRMMenuScene::onEventBattleResultStageCompInfoEvent(ZRMBattleResultStageCompBonusInfoLayer* dialog, ResultEvent) {
@@ -68,7 +62,7 @@ void ZRMMenuScene::onEventBattleResultStageCompInfoEvent(ZRMBattleResultStageCom
 void ZRMMenuScene::checkResultAreaCompBonus() {
     const int knives = ZRMDataRetainer::getInstance()->getMKAC();
     if (knives <= 0) return checkResultLevelUp();
-    heardBy(this, ZRMBattleResultAreaCompBonusInfoLayer::create(knives))->open(this, ResultAreaBonusTag);
+    listenTo(ZRMBattleResultAreaCompBonusInfoLayer::create(knives))->open(this, ResultAreaBonusTag);
 }
 
 void ZRMMenuScene::onEventBattleResultAreaCompInfoEvent(ZRMBattleResultAreaCompBonusInfoLayer* dialog, ResultEvent) {
@@ -78,7 +72,7 @@ void ZRMMenuScene::onEventBattleResultAreaCompInfoEvent(ZRMBattleResultAreaCompB
 
 void ZRMMenuScene::checkResultLevelUp() {
     if (!spoils::level().isRise()) return checkResultNewArea();
-    heardBy(this, ZRMBattleResultLevelUpInfoLayer::create())->open(this, ResultLevelUpTag);
+    listenTo(ZRMBattleResultLevelUpInfoLayer::create())->open(this, ResultLevelUpTag);
 }
 
 void ZRMMenuScene::onEventBattleResultLevelUpInfoEvent(ZRMBattleResultLevelUpInfoLayer* dialog, ResultEvent) {
@@ -88,7 +82,7 @@ void ZRMMenuScene::onEventBattleResultLevelUpInfoEvent(ZRMBattleResultLevelUpInf
 
 void ZRMMenuScene::checkResultNewArea() {
     if (!spoils::isFirstClear() || !spoils::nextArea()) return checkResultNewStage();
-    heardBy(this, ZRMBattleResultNewAreaInfoLayer::create())->open(this, ResultNewAreaTag);
+    listenTo(ZRMBattleResultNewAreaInfoLayer::create())->open(this, ResultNewAreaTag);
 }
 
 void ZRMMenuScene::onEventBattleResultNewAreaInfoEvent(ZRMBattleResultNewAreaInfoLayer* dialog, ResultEvent) {
@@ -98,7 +92,7 @@ void ZRMMenuScene::onEventBattleResultNewAreaInfoEvent(ZRMBattleResultNewAreaInf
 
 void ZRMMenuScene::checkResultNewStage() {
     if (!spoils::isFirstClear() || !spoils::nextStage()) return checkResultTool();
-    heardBy(this, ZRMBattleResultNewStageInfoLayer::create())->open(this, ResultNewStageTag);
+    listenTo(ZRMBattleResultNewStageInfoLayer::create())->open(this, ResultNewStageTag);
 }
 
 void ZRMMenuScene::onEventBattleResultNewStageInfoEvent(ZRMBattleResultNewStageInfoLayer* dialog, ResultEvent) {
@@ -108,7 +102,7 @@ void ZRMMenuScene::onEventBattleResultNewStageInfoEvent(ZRMBattleResultNewStageI
 
 void ZRMMenuScene::checkResultTool() {
     if (spoils::tools().empty()) return checkResultToolLimit();
-    heardBy(this, ZRMBattleResultToolInfoLayer::create())->open(this, ResultToolsTag);
+    listenTo(ZRMBattleResultToolInfoLayer::create())->open(this, ResultToolsTag);
 }
 
 void ZRMMenuScene::onEventBattleResultToolInfoEvent(ZRMBattleResultToolInfoLayer* dialog, ResultEvent) {
@@ -128,7 +122,7 @@ void ZRMMenuScene::checkResultRate() {
     if (ZRMStatusUtils::getDispRateWithRate(before) == ZRMStatusUtils::getDispRateWithRate(after)) {
         return checkResultOnlineWin();
     }
-    addTo(this, heardBy(this, ZRMBattleResultRateInfoLayer::create()), ResultTag);
+    addTo(this, listenTo(ZRMBattleResultRateInfoLayer::create()), ResultTag);
 }
 
 void ZRMMenuScene::onEventBattleResultRateInfoEvent(ZRMBattleResultRateInfoLayer* dialog, ResultEvent) {
@@ -144,13 +138,17 @@ void ZRMMenuScene::checkResultOnlineWin() {
 
 // A tool's details lie beside the chain: closing them leads nowhere.
 
-void ZRMMenuScene::showResultToolDetail(ZRMToolData* tool) {
-    heardBy(this, ZRMToolsDetailLayer::create(tool))->open(this, ToolDetailTag);
+void ZRMMenuScene::showToolDetail(ZRMToolData* tool) {
+    listenTo(ZRMToolsDetailLayer::create(tool))->open(this, ToolDetailTag);
 }
 
 void ZRMMenuScene::onEventBattleResultToolInfoEventOnToolIcon(ZRMBattleResultToolInfoLayer*,
                                                               ZRMToolsDetailCellLayer* row) {
-    showResultToolDetail(row->getData());
+    showToolDetail(row->getData());
+}
+
+void ZRMMenuScene::onEventToolsDetailCell(ZRMToolsDetailCellLayer* row, ZRMToolsDetailCellEventType /*event*/) {
+    showToolDetail(row->getData());
 }
 
 void ZRMMenuScene::onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType event) {

@@ -15,8 +15,7 @@ Node* ZRMMenuScene::createTreasureCategoryScreen() {
 }
 
 Node* ZRMMenuScene::createShop() {
-    auto* shop = ZRMMapChargingItemListLayer::create();
-    shop->setDelegate(this);
+    auto* shop = listenTo(ZRMMapChargingItemListLayer::create());
     shop->setTypeFrom(ZRMMenuManager::sharedManager()->getPrevMenuType());
     return shop;
 }

@@ -25,7 +25,18 @@ bool isStaminaFull() {
 
 } // namespace
 
+/// The hub stays in sight through the fade to the title, but the status that it counts down goes at once.
+bool ZRMMenuScene::hasRestarted() const {
+    return m_status != status();
+}
+
+void ZRMMenuScene::updateStamina() {
+    m_countdownStart = 0; // the status is fresh: the time since the last step is in it already
+    updateRemainTime();
+}
+
 void ZRMMenuScene::updateRemainTime() {
+    if (hasRestarted()) return;
     countdownRemainTime();
     const int remain = std::max(status()->gettimeRemain(), 0);
     statusBar()->displayStamina(status()->getstamina(), remain / 60, remain % 60);
@@ -35,9 +46,9 @@ void ZRMMenuScene::updateRemainTime() {
     } else if (remain == 0) {
         unschedule(&ZRMMenuScene::updateRemainTime);
         m_staminaPollCount = 0;
-        onStaminaRemain();
+        onStaminaRemainAPI();
     } else {
-        unschedule(&ZRMMenuScene::onStaminaRemain);
+        unschedule(&ZRMMenuScene::onStaminaRemainAPI);
         schedule(&ZRMMenuScene::updateRemainTime, EverySecond);
     }
 }
@@ -53,19 +64,22 @@ void ZRMMenuScene::setRemain(int seconds) {
     m_countdownStart = Clock::now();
 }
 
-void ZRMMenuScene::onStaminaRemain() {
-    if (std::exchange(m_staminaPollInFlight, true)) return;
+void ZRMMenuScene::onStaminaRemainAPI() {
+    if (!m_staminaPollInFlight && !hasRestarted()) onStaminaRemain();
+}
 
+void ZRMMenuScene::onStaminaRemain() {
+    m_staminaPollInFlight = true;
     // By the time of an answer the player may have left, and the status be another's business.
-    const auto answered = [this, asked = Weak(status())] {
+    const auto answered = [this] {
         m_staminaPollInFlight = false;
-        return parent() && asked && asked == status();
+        return parent() && !hasRestarted();
     };
     const auto onOK = [this, answered](const Json& answer) {
         if (answered()) onStaminaRemainComp(answer);
     };
     const auto onProblem = [this, answered](const CallOutcome& outcome) {
-        unschedule(&ZRMMenuScene::onStaminaRemain);
+        unschedule(&ZRMMenuScene::onStaminaRemainAPI);
         if (answered() && !showCallFailure(outcome)) schedule(&ZRMMenuScene::updateRemainTime, EverySecond);
         return true;
     };
@@ -82,9 +96,9 @@ void ZRMMenuScene::onStaminaRemainComp(const Json& answer) {
         incrementRemainStamina();
         setRemain(isStaminaFull() ? 0 : SecondsPerPoint);
     } else {
-        return schedule(&ZRMMenuScene::onStaminaRemain, EverySecond);
+        return schedule(&ZRMMenuScene::onStaminaRemainAPI, EverySecond);
     }
-    unschedule(&ZRMMenuScene::onStaminaRemain);
+    unschedule(&ZRMMenuScene::onStaminaRemainAPI);
     updateStamina();
 }
 
@@ -94,20 +108,23 @@ void ZRMMenuScene::incrementRemainStamina() {
 
 void ZRMMenuScene::applyNotificationPermitChange() {
     if (ZRMDataRetainer::getInstance()->getPushPermission() == ZRMDataRetainer::PushOn) {
-        updateLocalNotification();
-        schedule(&ZRMMenuScene::updateLocalNotification, NotificationRefresh);
+        updateLocalNotification(StaminaFullNotification);
+        schedule(&ZRMMenuScene::scheduleLocalNotificationForNoticeStaminaFull, NotificationRefresh);
     } else {
-        unschedule(&ZRMMenuScene::updateLocalNotification);
+        unschedule(&ZRMMenuScene::scheduleLocalNotificationForNoticeStaminaFull);
         TVLPushNotification::cancel(StaminaFullNotification);
     }
 }
 
-void ZRMMenuScene::updateLocalNotification() {
-    TVLPushNotification::cancel(StaminaFullNotification);
+void ZRMMenuScene::scheduleLocalNotificationForNoticeStaminaFull() {
+    if (!hasRestarted()) updateLocalNotification(StaminaFullNotification);
+}
+
+void ZRMMenuScene::updateLocalNotification(int id) {
+    TVLPushNotification::cancel(id);
     if (isStaminaFull() || status()->gettimeRemain() <= 0) return;
 
     const std::int64_t laterPoints = std::int64_t{status()->getstaminaMax()} - status()->getstamina() - 1;
     TVLPushNotification::show(localized("message_stamina_full_notification"),
-                              rules::saturate(laterPoints * SecondsPerPoint + status()->gettimeRemain()),
-                              StaminaFullNotification);
+                              rules::saturate(laterPoints * SecondsPerPoint + status()->gettimeRemain()), id);
 }

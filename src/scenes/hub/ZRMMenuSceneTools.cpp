@@ -7,12 +7,6 @@
 #include "data/ZRMSmithUtils.h"
 #include "tools/box/ZRMToolsLayer.h"
 
-Node* ZRMMenuScene::createToolBox() {
-    ZRMToolsLayer* screen = ZRMToolsLayer::create();
-    screen->setDelegate(this);
-    return screen;
-}
-
 void ZRMMenuScene::onEventToolsSmithStart(ZRMSmithData* smith) {
     const auto* box = ZRMToolManager::sharedManager();
     ZRMAPI::sharedInstance()->showLoading();

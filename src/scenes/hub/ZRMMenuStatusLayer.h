@@ -3,8 +3,8 @@
 #include "app/ui/Widgets.h"
 #include "data/ZRMStatusManager.h"
 
-/// The hub's status bar. It follows the player's status by itself, and pops each change of KP; the stamina and the
-/// magic knives it shows when the hub hands them over.
+/// The hub's status bar. It follows the player's status by itself, and pops each change of KP; the stamina and its
+/// countdown it shows when the hub hands them over.
 class ZRMMenuStatusLayer : public TVLView, public ZRMStatusManagerDelegate {
 public:
     enum Tag { Back = 1, Nickname, Level, ShortExp, Str, KP, Rate, Meter, TopLine, Stamina, StaminaTime, MagicKnives };

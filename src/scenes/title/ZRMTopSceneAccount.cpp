@@ -93,10 +93,12 @@ void ZRMTopScene::loginRefused(const Json& answer) {
 void ZRMTopScene::loginBack() {
     const auto key = readKey(ZRMStatusManager::getLoginBackKey);
     if (!key) return showLoadKeyNGAlert(requestOf(api::login));
-    send(api::login, {{"key", *key}}, [this, key](const Json&) {
-        ZRMStatusManager::saveLoginKey(*key);
-        getStatus();
-    });
+    send(api::login, {{"key", *key}}, [this, key](const Json&) { loginBackComp(*key); });
+}
+
+void ZRMTopScene::loginBackComp(const std::string& backupKey) {
+    ZRMStatusManager::saveLoginKey(backupKey);
+    getStatus();
 }
 
 void ZRMTopScene::getStatus() {

@@ -38,11 +38,11 @@ ServerCaller::Handler retaining(const char* field, void (ZRMDataRetainer::*store
     };
 }
 
-void loadCampaignFlag(const Json& answer) {
+void checkCampaignEnableComp(const Json& answer) {
     ZRMDataRetainer::getInstance()->setCampaignEnable(answer["campaign"].asInt() > 0);
 }
 
-void loadOwnTools(const Json& answer) {
+void getZorumaToolComp(const Json& answer) {
     ZRMToolManager::sharedManager()->loadSelfData(answer);
     ZRMToolManager::sharedManager()->setReadyToolsPrev();
 }
@@ -52,7 +52,7 @@ const DataStep DataSteps[] = {
     {api::getNotice, into(&ZRMNoticeManager::loadNotice)},
     {api::getEventNotice, into(&ZRMEventNoticeManager::loadNotice)},
     {api::getEventInfo, into(&ZRMStageEventManager::loadEventInfo)},
-    {api::chkCampaignEnable, loadCampaignFlag},
+    {api::chkCampaignEnable, checkCampaignEnableComp},
     {api::getPresent, into(&ZRMPresentManager::loadPresent)},
     {api::getTreasure, into(&ZRMTreasureManager::loadMasterData)},
     {api::getZorumaTreasure, into(&ZRMTreasureManager::loadSelfData)},
@@ -69,7 +69,7 @@ const DataStep DataSteps[] = {
     {api::getStageEventToolRatio, into<ZRMStageEventManager>(&ZRMStageManager::loadStageToolRatioData)},
     {api::getTool, into(&ZRMToolManager::loadMasterData)},
     {api::getToolLevel, into(&ZRMToolManager::loadMasterLevelData)},
-    {api::getZorumaTool, loadOwnTools},
+    {api::getZorumaTool, getZorumaToolComp},
     {api::getSmith, into(&ZRMSmithManager::loadData)},
     {api::getEnemy, into(&ZRMEnemyManager::loadData)},
     {api::getEnemyTool, into(&ZRMEnemyManager::loadToolData)},
