@@ -1,5 +1,6 @@
 #include "map/ZRMMapLayer.h"
 
+#include "api/ResourceManifest.h"
 #include "app/ui/Animations.h"
 #include "data/ZRMEventAreaData.h"
 #include "data/ZRMStageManager.h"
@@ -141,7 +142,7 @@ void ZRMMapLayer::onButtonTap(TVLButtonView* button) {
 void ZRMMapLayer::setEventLinkBanner(ZRMAreaData* area) {
     removeChildByTag(BannerTag);
     const auto* event = dynamic_cast<ZRMEventAreaData*>(area);
-    if (!event || event->linkpicture.empty() || !Files::exists(event->linkpicture)) return;
+    if (!event || !ResourceManifest::isSafeName(event->linkpicture) || !Files::exists(event->linkpicture)) return;
 
     TVLButtonView* banner = fileButton(event->linkpicture);
     banner->setScale(LargestBanner / std::max({LargestBanner, banner->width(), banner->height()}));

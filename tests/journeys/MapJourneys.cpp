@@ -166,6 +166,25 @@ TEST_F(Map, TheEventsBannerOpensItsPageOnlyAfterAYes) {
     EXPECT_FALSE(sees(event->linkpicture));
 }
 
+TEST_F(Map, AnEventsBannerThatIsMissingOrLiesOutsideTheResourcesIsLeftOut) {
+    startAtHub();
+    openArea(LanternIsle);
+    auto* event = static_cast<ZRMEventAreaData*>(ZRMStageEventManager::sharedManager()->getArea(LanternIsle));
+    const std::pair<std::string, bool> banners[] = {
+        {event->linkpicture, true},
+        {"", false},
+        {"no_such.png", false},
+        {desktop::Game::packagePath() + "/hd/zrm_r_kp.png", false},
+    };
+    for (const auto& [file, isShown] : banners) {
+        event->linkpicture = file;
+        hub()->mapLayerInit();
+        wait(1);
+        EXPECT_EQ(map()->childByTag(ZRMMapLayer::BannerTag) != nullptr, isShown) << file;
+        EXPECT_THAT(shownStages(), ElementsAre(FestivalStalls));
+    }
+}
+
 TEST_F(Map, LeadsToTheShopAndToAStagesTreasuresAndBack) {
     startAtHub();
     tapArea(Shop);
