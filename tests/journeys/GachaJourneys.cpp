@@ -22,7 +22,8 @@ constexpr const char* Draw = "onGacha.api";
 
 class GachaJourney : public Journey {
 protected:
-    void TearDown() override { engine::AudioEngine::shared().setObserver({}); }
+    static void stopListening() { engine::AudioEngine::shared().setObserver({}); }
+    void TearDown() override { stopListening(); }
 
     void openGacha(int knives) {
         startAtHub([&] { server().setKnives(knives); });
@@ -104,7 +105,7 @@ TEST_P(GachaDraw, FliesToItsFinaleAndShowsTheTool) {
     EXPECT_EQ(find<ZRMToolsDetailLayer>()->getToolsData()->toolId, server().player().tools.back().kind.tool);
     EXPECT_EQ(heard, (Names{"zrm_s_battle_stab", "zrm_s_battle_don", "zrm_s_gacha_bell", finale.fanfare,
                             "zrm_s_battle_cheer", "zrm_s_battle_cheer"}));
-    TearDown();
+    stopListening();
 
     closeResult();
     EXPECT_TRUE(seesKnifeCount(6));

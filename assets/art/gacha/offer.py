@@ -23,7 +23,7 @@ def _rarities():
 def _dressing():
     """Around the texts of the 280 x 290 panel, whose top left corner is the origin."""
     return (at(22, 74, _rarities()) + "".join(group(inset(160, 25), x=12, y=y) for y in (89, 124))
-            + at(224, 112, _showpiece()) + group(inset(216, 25, 12, "#FFFDF4"), x=32, y=174)
+            + at(224, 122, _showpiece(), scale=.86) + group(inset(216, 25, 12, "#FFFDF4"), x=32, y=174)
             + scatter(icon("magic-knife.svg", 0, 0, 30), (34, 185), (246, 185, -1))
             + scatter(hoard(), (44, 272, .72), (236, 272, -.72))
             + "".join(at(x, y, props.gem(colour), scale=size, turn=turn) for x, y, size, turn, colour in zip(
@@ -32,7 +32,7 @@ def _dressing():
             + group(ribbon(220, 44, "GOLDEN GACHA", "purple", fill="gold"), x=30, y=-24))
 
 
-# The game centres this on the panel's top edge.
+# The game centres this on the top edge of the panel. It opens it by file name, so both languages share its words.
 picture("zrm_r_gacha_gachabarrel", 280, 580, at(0, 290, _dressing()))
 picture("zrm_r_gacha_magic_sword", 60, 244, at(30, 122, props.sword()))
 button_picture("zrm_r_gacha_btn_stab", ("刺す！", "Stab!"), 120, 38, "red", icon="magic-knife.svg")

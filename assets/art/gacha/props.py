@@ -71,7 +71,7 @@ def medallion():
     """The mount of the won tool, 76 in radius. It is pale, to be tinted."""
     studs = "".join(at(0, 0, inked(oval(0, -62, 2.6), "#FFF", 1), turn=22.5 * i) for i in range(16))
     return (solid(star(0, 0, 76, 16, .88), "#F4F4F4", 3, width=2.2) + studs
-            + solid(oval(0, 0, 56), "#B8B8B8", 0, glow(0, 0, 64, "#FFF", 1), 2))
+            + solid(oval(0, 0, 56), "#DCDCDC", 0, glow(0, 0, 64, "#FFF", 1), 2))
 
 
 def magic_circle():

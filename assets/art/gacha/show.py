@@ -313,11 +313,11 @@ def splendour(rank, title, reveal=None):
         return size if reveal is None else motion(reveal + lag, size)
 
     colour = RARITY_COLOURS[rank - 1]
-    halo = [light(turning(p.RAYS), "#ffffff", opacity=.5, scale=1.1),
-            light(turning(p.RAYS, -30), WARM, opacity=.4, scale=.7) if rank > 1 else [],
-            light(pulsing(p.RAINBOW, .74, .8), "#ffffff", opacity=.75) if rank > 2 else [],
+    halo = [light(turning(p.RAYS), "#ffffff", opacity=.3, scale=1.1),
+            light(turning(p.RAYS, -30), WARM, opacity=.25, scale=.7) if rank > 1 else [],
+            pulsing(p.RAINBOW, .74, .8, opacity=.85) if rank > 2 else [],
             light(turning(p.MAGIC_CIRCLE), "#ffffff", scale=1.22, opacity=.7), layer(ring(0, 420, 1), repeat=1), orbit(rank)]
-    mount = [turning(p.MEDALLION, 22.5, tint=WARM if rank > 2 else colour, scale=1.2),
+    mount = [turning(p.MEDALLION, 22.5, tint=colour, scale=1.2),
              layer(p.PRIZE, scale=1.12, y=sway(ROUND, -3, 4), rotation=sway(ROUND, -3, 3), repeat=ROUND)]
     weather = [scrolling(p.FAIRY_DUST, ROUND, rising=True, blend="add"), glitter(300, 420, 6 + 5 * rank, rank),
                confetti(340, 720, 24 * (rank - 1), ROUND), fireworks() if rank > 2 else []]
