@@ -115,7 +115,8 @@ def satellite():
 def saucer():
     pilot = inked(oval(0, -6, 7, 8), "#7DE060", 1.2) + pair(flat(oval(-3, -8, 1.8, 2.6), INK))
     lamps = "".join(inked(oval(x, 8 - abs(x) / 7, 2.2), "#FFE45C", .9) for x in (-21, -8, 8, 21))
-    return (solid("M-14 2C-16-24 16-24 14 2z", "#BFF0FF", 1, pilot, 1.6) + solid(oval(0, 7, 31, 9), STEEL, 2, lamps, 1.6))
+    return (solid("M-14 2C-16-24 16-24 14 2z", "#BFF0FF", 1, pilot, 1.6)
+            + solid(oval(0, 7, 31, 9), STEEL, 2, lamps, 1.6))
 
 
 def ringed_planet():

@@ -78,7 +78,8 @@ def star_field():
 
 def focus_lines():
     """Spikes that point at the middle of 320 x 480."""
-    return "".join(at(160, 240, flat(f"M0 {-105 - i * 37 % 60}L{3 + i % 4} -300H{-3 - i % 3}z", "#FFF", .85), turn=i * 7.5)
+    return "".join(at(160, 240, flat(f"M0 {-105 - i * 37 % 60}L{3 + i % 4} -300H{-3 - i % 3}z", "#FFF", .85),
+                      turn=i * 7.5)
                    for i in range(48))
 
 

@@ -62,7 +62,8 @@ def gathering(start, end, **properties):
     """Specks of light that are drawn into the origin."""
     def speck(index):
         begin, angle = start + (end - start - .35) * index / 23, index * 2.4
-        return layer(p.SPECK, at=tween(begin, begin + .35, (190 * math.cos(angle), 190 * math.sin(angle)), (0, 0), "in"),
+        return layer(p.SPECK,
+                     at=tween(begin, begin + .35, (190 * math.cos(angle), 190 * math.sin(angle)), (0, 0), "in"),
                      scale=tween(begin, begin + .35, 2.4, .8), during=(begin, begin + .35))
 
     return layer([speck(index) for index in range(24)], blend="add", tint=WARM, **properties)
@@ -140,7 +141,8 @@ def stick():
     pirate = [captain(p.SHOCKED, y=keys((0, 0), (.1, 26, "out"), (.45, 0, "bounceOut")), during=(0, .55)),
               captain(p.NERVOUS, x=shake(.55, .45, 3), during=(.55, 1))]
     return 1, layer(beach(pirate, explosion(0, .4, at=HOLE), ring(0, 260, at=HOLE), sweating(.55),
-                          burst(p.SPARKLE, 0, 130, 14, size=1.6, at=HOLE), remark(p.EXCLAMATION, .05, .6, at=(100, 130)),
+                          burst(p.SPARKLE, 0, 130, 14, size=1.6, at=HOLE),
+                          remark(p.EXCLAMATION, .05, .6, at=(100, 130)),
                           stuck=True, dusk=tween(.2, 1, 0, .35), scale=squash(0, .1, .6)),
                     y=shake(0, .35, 7)), flash(0, .2, .6)
 
@@ -249,7 +251,8 @@ def boost(duration, fire, views, behind, before, picture):
 
 
 def cloud_ceiling(start):
-    return [passing(p.CLOUD_BANK, start + index * .05, .55, x, 1.7) for index, x in enumerate((-90, 100, -20, 120, -120))]
+    return [passing(p.CLOUD_BANK, start + index * .05, .55, x, 1.7)
+            for index, x in enumerate((-90, 100, -20, 120, -120))]
 
 
 def fly_strattosphere():
@@ -295,7 +298,8 @@ def opening():
 def fireworks():
     places = ((-112, 96), (118, -96), (104, 110), (-116, -120), (-60, 235), (70, -240), (90, 250), (-80, -260))
     return [light(p.FIREWORK, RARITY_COLOURS[index % 3], at=place, scale=tween(0, .8, .2, 2.3, "cubicOut"),
-                  opacity=tween(.4, .8, 1, 0), repeat=ROUND / 2, delay=index * .27) for index, place in enumerate(places)]
+                  opacity=tween(.4, .8, 1, 0), repeat=ROUND / 2, delay=index * .27)
+            for index, place in enumerate(places)]
 
 
 def orbit(rank):
@@ -316,7 +320,8 @@ def splendour(rank, title, reveal=None):
     halo = [light(turning(p.RAYS), "#ffffff", opacity=.3, scale=1.1),
             light(turning(p.RAYS, -30), WARM, opacity=.25, scale=.7) if rank > 1 else [],
             pulsing(p.RAINBOW, .74, .8, opacity=.85) if rank > 2 else [],
-            light(turning(p.MAGIC_CIRCLE), "#ffffff", scale=1.22, opacity=.7), layer(ring(0, 420, 1), repeat=1), orbit(rank)]
+            light(turning(p.MAGIC_CIRCLE), "#ffffff", scale=1.22, opacity=.7),
+            layer(ring(0, 420, 1), repeat=1), orbit(rank)]
     mount = [turning(p.MEDALLION, 22.5, tint=colour, scale=1.2),
              layer(p.PRIZE, scale=1.12, y=sway(ROUND, -3, 4), rotation=sway(ROUND, -3, 3), repeat=ROUND)]
     weather = [scrolling(p.FAIRY_DUST, ROUND, rising=True, blend="add"), glitter(300, 420, 6 + 5 * rank, rank),
