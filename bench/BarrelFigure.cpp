@@ -83,12 +83,6 @@ void measure(bench::Report& report) {
     report.atMost({"a frame with 500 holes", best[500]}, 1.2, {"with 20 holes", best[20]});
 }
 
-const bench::Figure figure("barrel", [](bench::Report& report) {
-    try {
-        measure(report);
-    } catch (const std::runtime_error& error) {
-        report.fail(error.what());
-    }
-});
+const bench::Figure figure("barrel", measure);
 
 } // namespace

@@ -8,11 +8,15 @@
 //         report.atMost({"1,000 tools", times[0]}, 1.2, {"50 tools", times[1]});
 //     });
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+/// One frame at 60 Hz.
+inline constexpr double FrameMilliseconds = 1000.0 / 60;
 
 struct Measurement {
     std::string name;
@@ -36,7 +40,8 @@ private:
     bool m_missed = false;
 };
 
-/// Registers a figure with Google Benchmark, whose `--benchmark_filter` then finds it by this name.
+/// Registers a figure with Google Benchmark, whose `--benchmark_filter` then finds it by this name. It is
+/// taken in a process of its own, and fails if it throws a `std::runtime_error`.
 class Figure {
 public:
     Figure(const char* name, std::function<void(Report&)> measure);
@@ -46,6 +51,9 @@ using Work = std::function<void()>;
 
 /// How long the work takes this once.
 double milliseconds(const Work& work);
+
+/// The processor time used so far, on CLOCK_THREAD_CPUTIME_ID or CLOCK_PROCESS_CPUTIME_ID. Other programs add nothing.
+double processorMilliseconds(clockid_t clock);
 
 /// The median milliseconds of each contender, after a warm-up. They take turns, so that whatever else the machine is
 /// doing slows them all alike.

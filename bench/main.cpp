@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ostream>
 
 namespace {
 
+/// The figures print their own lines; this only notes whether one missed.
 class FigureReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -14,7 +14,6 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            GetOutputStream() << run.report_label;
             m_missed |= run.counters.at("missed").value != 0;
         }
     }

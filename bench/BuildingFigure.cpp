@@ -1,0 +1,37 @@
+// The longest frame on the way to each screen: the one that builds it, decodes its pictures and first draws them. It is
+// the main thread's processor time, with the driver's own looking about included.
+
+#include "bench/Figure.h"
+#include "bench/Player.h"
+
+namespace {
+
+/// Each begins with empty caches. The quickest was disturbed the least.
+constexpr int Launches = 3;
+
+const bench::Figure figure("building", [](bench::Report& report) {
+    const auto renderer = bench::Player::openWindow();
+    std::map<std::string, double> best;
+
+    for (int launch = 0; launch < Launches; ++launch) {
+        double frameStart = 0, longest = 0;
+        const TemporaryDirectory folder;
+        bench::Player player(*renderer, folder);
+        player.onEveryStep([&] {
+            player.draw();
+            const double now = bench::processorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+            longest = std::max(longest, now - std::exchange(frameStart, now));
+        });
+        player.start();
+        player.takeTour({.setsOut = [&](const std::string&) { longest = 0; },
+                         .arrives =
+                             [&](const std::string& screen) {
+                                 player.wait(0.5f);
+                                 double& time = best.emplace(screen, longest).first->second;
+                                 time = std::min(time, longest);
+                             }});
+    }
+    for (const auto& [screen, time] : best) report.atMost({screen, time}, 3, {"a frame", bench::FrameMilliseconds});
+});
+
+} // namespace
