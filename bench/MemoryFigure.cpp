@@ -4,6 +4,8 @@
 #include "bench/Figure.h"
 #include "bench/Player.h"
 #include "engine/render/TextureCache.h"
+#include "engine/animation/AnimationCache.h"
+#include "engine/text/Font.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/format.h>
@@ -14,7 +16,7 @@
 namespace {
 
 constexpr double AllowedMegabytes = 150;
-constexpr int WarmUpBattles = 10, Battles = 200, LoseEvery = 5;
+constexpr int WarmUpBattles = 20, Battles = 200;
 
 double statusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -56,6 +58,39 @@ const bench::Figure peak("peak-memory", [](bench::Report& report) {
                   {"allowed", AllowedMegabytes, "MB"});
 });
 
+struct Holdings {
+    double objects = HUGE_VAL;
+    double megabytes = HUGE_VAL;
+};
+
+/// Taken with the same tools, on a screen that shows no progress, and without the caches, which fill up with whatever
+/// the battles happen to show.
+Holdings takeStock(bench::Player& player) {
+    player.discardFoundTools();
+    player.openTab(ZRMMenuTypeOther);
+    player.draw();
+    engine::AnimationCache::shared().unloadAll();
+    engine::TextureCache::shared().removeUnused();
+    for (const char* weight : {"Medium", "Bold"}) engine::Font::named(weight).forgetGlyphs();
+    const Holdings holdings{static_cast<double>(Object::liveCount()), heldMegabytes()};
+    player.openTab(ZRMMenuTypeMap);
+    return holdings;
+}
+
+/// The game keeps the last battle's holes and rewards, whose number varies, so this gives the least of the last few.
+Holdings playBattles(int count, bench::Player& player) {
+    constexpr int LoseEvery = 5, Samples = 10;
+    Holdings least;
+    for (int left = count; left > 0; --left) {
+        player.playBattle(left % LoseEvery != 0);
+        if (left > Samples) continue;
+        const Holdings now = takeStock(player);
+        if (getenv("DBG")) fmt::print(stderr, "{} {}\n", now.objects, now.megabytes);
+        least = {std::min(least.objects, now.objects), std::min(least.megabytes, now.megabytes)};
+    }
+    return least;
+}
+
 const bench::Figure battles("battles", [](bench::Report& report) {
     const auto renderer = bench::Player::openWindow();
     const TemporaryDirectory folder;
@@ -63,23 +98,11 @@ const bench::Figure battles("battles", [](bench::Report& report) {
     drawEvery(120, player);
     player.start();
 
-    // Counted with the same tools, on a screen that shows no progress, and with no picture cached that is not on show.
-    const auto play = [&](int count) {
-        for (int battle = 0; battle < count; ++battle) player.playBattle(battle % LoseEvery != 1);
-        player.discardFoundTools();
-        player.openTab(ZRMMenuTypeOther);
-        player.draw();
-        engine::TextureCache::shared().removeUnused();
-        const std::pair counts{static_cast<double>(Object::liveCount()), heldMegabytes()};
-        player.openTab(ZRMMenuTypeMap);
-        return counts;
-    };
-    if (getenv("DBG")) for (int i = 0; i < 20; ++i) { auto [o, m] = play(5); fmt::print(stderr, "{} {}\n", o, m); }
-    const auto [firstObjects, firstMemory] = play(WarmUpBattles);
-    const auto [objects, memory] = play(Battles);
+    const Holdings first = playBattles(WarmUpBattles, player), last = playBattles(Battles, player);
+    const std::string before = fmt::format("after {} battles", WarmUpBattles);
     const std::string after = fmt::format("after {} more", Battles);
-    report.atMost({after, objects, "objects"}, 1, {"at first", firstObjects, "objects"});
-    report.atMost({after, memory, "MB"}, 1.02, {"at first", firstMemory, "MB"});
+    report.atMost({after, last.objects, "objects"}, 1, {before, first.objects, "objects"});
+    report.atMost({after, last.megabytes, "MB"}, 1.02, {before, first.megabytes, "MB"});
 });
 
 } // namespace

@@ -98,6 +98,7 @@ void Player::takeTour(const Tour& tour) {
 void Player::playBattle(bool win) {
     startBattle(FirstStage);
     server().setStamina(Stamina);
+    server().setKnives(Knives);
     if (win) {
         winBattle();
     } else {

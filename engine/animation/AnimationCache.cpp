@@ -23,6 +23,10 @@ void AnimationCache::unload(const std::string& file) {
     m_files.erase(Files::fullPath(file));
 }
 
+void AnimationCache::unloadAll() {
+    m_files.clear();
+}
+
 bool AnimationCache::isLoaded(const std::string& file) const {
     return m_files.contains(Files::fullPath(file));
 }

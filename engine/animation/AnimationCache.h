@@ -17,6 +17,7 @@ public:
     AnimationFile* load(const std::string& file);
     /// Nodes that play the file keep it for as long as they live.
     void unload(const std::string& file);
+    void unloadAll();
     bool isLoaded(const std::string& file) const;
 
 private:

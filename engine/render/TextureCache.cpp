@@ -15,6 +15,11 @@ struct TextureCache::Request {
     Ref<Texture> texture;
     Callback callback;
     bool decoding = false;
+    bool started = false;
+
+    std::int64_t pixelsToDecode() const {
+        return decoding ? std::int64_t{texture->pixelSize().width} * texture->pixelSize().height : 0;
+    }
 };
 
 TextureCache& TextureCache::shared() {
@@ -40,15 +45,29 @@ void TextureCache::loadAsync(const std::string& file, Callback callback) {
 
     // With nothing to decode, or no window to decode for, a request still queues up, so that the order holds.
     request->decoding = request->texture && Renderer::current();
+    feedDecoder();
+}
+
+/// What the decoder has finished is all uploaded in one frame, so it is given only as much as a frame can take.
+void TextureCache::feedDecoder() {
+    constexpr std::int64_t MostPixelsAtOnce = 2'000'000;
     if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
-    m_decoder->decode(request->decoding ? request->path : "",
-                      [this, pending = std::weak_ptr(request)](const auto& picture) {
-                          if (const auto stillWanted = pending.lock()) finish(stillWanted, picture);
-                      });
+
+    std::int64_t pixels = 0;
+    for (const auto& request : m_requests) {
+        pixels += request->pixelsToDecode();
+        if (pixels > MostPixelsAtOnce && request != m_requests.front()) return;
+        if (std::exchange(request->started, true)) continue;
+        m_decoder->decode(request->decoding ? request->path : "",
+                          [this, pending = std::weak_ptr(request)](const auto& picture) {
+                              if (const auto stillWanted = pending.lock()) finish(stillWanted, picture);
+                          });
+    }
 }
 
 void TextureCache::finish(const std::shared_ptr<Request>& request, const std::optional<TrimmedPicture>& picture) {
     m_requests.remove(request);
+    feedDecoder();
     const bool undecodable = request->decoding && !picture;
     if (undecodable) reportDamaged(request->path, "its pixels cannot be decoded");
     if (undecodable || !request->texture) return request->callback(nullptr);

@@ -43,6 +43,7 @@ public:
 private:
     struct Request;
 
+    void feedDecoder();
     void finish(const std::shared_ptr<Request>& request, const std::optional<TrimmedPicture>& picture);
 
     std::unordered_map<std::string, Ref<Texture>> m_textures; ///< By full path.

@@ -114,7 +114,7 @@ float Font::width(std::u32string_view text, float fontSize) {
 const Font::Glyph& Font::glyph(char32_t character, float pixelSize, int phase) {
     // Resizing the window leaves letters of sizes behind that nobody will ask for again.
     constexpr std::size_t MaxGlyphs = 4096;
-    if (m_glyphs.size() > MaxGlyphs) m_glyphs.clear();
+    if (m_glyphs.size() > MaxGlyphs) forgetGlyphs();
 
     const long size = std::lround(pixelSize * UnitsPerPixel);
     const auto [entry, isNew] = m_glyphs.try_emplace({character, size, phase});

@@ -37,6 +37,8 @@ public:
 
     /// Valid until the next call.
     const Glyph& glyph(char32_t character, float pixelSize, int phase);
+    /// Drops the pictures made so far; those that a label holds live on.
+    void forgetGlyphs() { m_glyphs.clear(); }
 
 private:
     bool addFace(const std::string& fileName);
