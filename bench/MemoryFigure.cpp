@@ -3,10 +3,10 @@
 
 #include "bench/Figure.h"
 #include "bench/Player.h"
-#include "engine/render/TextureCache.h"
 #include "engine/animation/AnimationCache.h"
-#include "engine/text/Font.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -54,8 +54,8 @@ const bench::Figure peak("peak-memory", [](bench::Report& report) {
     drawEvery(3, player);
     player.start();
     player.takeTour({});
-    report.atMost({fmt::format("above an empty window's {:.0f} MB", emptyWindow), peakMegabytes() - emptyWindow, "MB"}, 1,
-                  {"allowed", AllowedMegabytes, "MB"});
+    report.atMost({fmt::format("above an empty window's {:.0f} MB", emptyWindow), peakMegabytes() - emptyWindow, "MB"},
+                  1, {"allowed", AllowedMegabytes, "MB"});
 });
 
 struct Holdings {
@@ -85,7 +85,6 @@ Holdings playBattles(int count, bench::Player& player) {
         player.playBattle(left % LoseEvery != 0);
         if (left > Samples) continue;
         const Holdings now = takeStock(player);
-        if (getenv("DBG")) fmt::print(stderr, "{} {}\n", now.objects, now.megabytes);
         least = {std::min(least.objects, now.objects), std::min(least.megabytes, now.megabytes)};
     }
     return least;

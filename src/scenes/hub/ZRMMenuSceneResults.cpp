@@ -151,10 +151,6 @@ void ZRMMenuScene::onEventToolsDetailCell(ZRMToolsDetailCellLayer* row, ZRMTools
     showToolDetail(row->getData());
 }
 
-void ZRMMenuScene::onEventToolsDetailCell(ZRMToolsDetailCellLayer* row, ZRMToolsDetailCellEventType /*event*/) {
-    showResultToolDetail(row->getData());
-}
-
 void ZRMMenuScene::onEventToolsDetail(ZRMToolsDetailLayer* popup, ZRMToolsDetailEventType event) {
     if (event == ZRMToolsDetailEventType::Close) popup->hideWithAnim();
 }
