@@ -95,6 +95,18 @@ TEST_F(TextureTest, AsynchronousLoadsCallBackOnceInOrderAndAtOnceWhenCached) {
     EXPECT_EQ(screen.at({5, 5}), Red);
 }
 
+TEST_F(TextureTest, LargeAsynchronousLoadsArriveOverSeveralStepsAndStillInOrder) {
+    std::vector<int> arrived;
+    for (int index = 0; const int side : {1500, 1000, 20}) {
+        cache().loadAsync(saved(std::to_string(index++) + ".png", Image({side, side}, Red)),
+                          [&arrived, side](Texture*) { arrived.push_back(side); });
+    }
+    step();
+    EXPECT_EQ(arrived, std::vector{1500});
+    step();
+    EXPECT_EQ(arrived, (std::vector{1500, 1000, 20}));
+}
+
 TEST_F(TextureTest, AnAsynchronousLoadOfUndecodablePixelsFails) {
     std::string png = *Files::read(saved("whole.png", Image({60, 20}, Red)));
     png.replace(png.find("IDAT") + 4, 8, "garbage!");
