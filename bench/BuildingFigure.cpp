@@ -6,7 +6,8 @@
 
 namespace {
 
-/// Each begins with empty caches. The quickest was disturbed the least.
+/// Each begins with the game's caches empty, and the quickest counts. The first is slower by what the graphics driver
+/// takes to compile its shaders and the system to hand out fresh memory.
 constexpr int Launches = 3;
 
 const bench::Figure figure("building", [](bench::Report& report) {
@@ -14,22 +15,24 @@ const bench::Figure figure("building", [](bench::Report& report) {
     std::map<std::string, double> best;
 
     for (int launch = 0; launch < Launches; ++launch) {
-        double frameStart = 0, longest = 0;
+        std::optional<double> frameStart;
+        double longest = 0;
         const TemporaryDirectory folder;
         bench::Player player(*renderer, folder);
         player.onEveryStep([&] {
             player.draw();
             const double now = bench::processorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            longest = std::max(longest, now - std::exchange(frameStart, now));
+            longest = std::max(longest, now - frameStart.value_or(now));
+            frameStart = now;
         });
+        const auto note = [&](const std::string& screen) {
+            player.wait(0.5f);
+            double& time = best.emplace(screen, longest).first->second;
+            time = std::min(time, longest);
+        };
         player.start();
-        player.takeTour({.setsOut = [&](const std::string&) { longest = 0; },
-                         .arrives =
-                             [&](const std::string& screen) {
-                                 player.wait(0.5f);
-                                 double& time = best.emplace(screen, longest).first->second;
-                                 time = std::min(time, longest);
-                             }});
+        note("title and hub");
+        player.takeTour({.setsOut = [&](const std::string&) { longest = 0; }, .arrives = note});
     }
     for (const auto& [screen, time] : best) report.atMost({screen, time}, 3, {"a frame", bench::FrameMilliseconds});
 });

@@ -34,7 +34,7 @@ void PictureDecoder::run(std::stop_token stop) {
     while (auto job = nextJob(stop)) {
         auto picture = std::make_shared<std::optional<TrimmedPicture>>();
         if (const auto image = job->path.empty() ? std::nullopt : Image::load(job->path)) picture->emplace(*image);
-        MainThread::finishWork([done = std::move(job->done), picture] { done(*picture); });
+        MainThread::finishWork([done = std::move(job->done), picture] { done(std::move(*picture)); });
     }
     SDL_TLSCleanup(); // SDL frees a thread's error text only for the threads it started
 }

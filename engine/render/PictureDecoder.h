@@ -13,7 +13,7 @@ namespace engine {
 /// A thread that makes picture files ready for uploading, one after another.
 class PictureDecoder {
 public:
-    using Done = std::function<void(const std::optional<TrimmedPicture>&)>;
+    using Done = std::function<void(std::optional<TrimmedPicture>)>;
 
     PictureDecoder();
     /// Waits for the picture in hand, and drops those not yet begun.

@@ -59,13 +59,13 @@ void TextureCache::feedDecoder() {
         if (pixels > MostPixelsAtOnce && request != m_requests.front()) return;
         if (std::exchange(request->started, true)) continue;
         m_decoder->decode(request->decoding ? request->path : "",
-                          [this, pending = std::weak_ptr(request)](const auto& picture) {
-                              if (const auto stillWanted = pending.lock()) finish(stillWanted, picture);
+                          [this, pending = std::weak_ptr(request)](auto picture) {
+                              if (const auto stillWanted = pending.lock()) finish(stillWanted, std::move(picture));
                           });
     }
 }
 
-void TextureCache::finish(const std::shared_ptr<Request>& request, const std::optional<TrimmedPicture>& picture) {
+void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture) {
     m_requests.remove(request);
     feedDecoder();
     const bool undecodable = request->decoding && !picture;
@@ -74,7 +74,7 @@ void TextureCache::finish(const std::shared_ptr<Request>& request, const std::op
 
     const auto [entry, isNew] = m_textures.emplace(request->path, request->texture);
     if (Renderer* renderer = Renderer::current(); renderer && picture && isNew) {
-        request->texture->setRegion(renderer->pages().place(*picture));
+        request->texture->setRegion(renderer->pages().place(std::move(*picture)));
     }
     request->callback(entry->second);
 }

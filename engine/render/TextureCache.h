@@ -44,7 +44,7 @@ private:
     struct Request;
 
     void feedDecoder();
-    void finish(const std::shared_ptr<Request>& request, const std::optional<TrimmedPicture>& picture);
+    void finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture);
 
     std::unordered_map<std::string, Ref<Texture>> m_textures; ///< By full path.
     std::list<std::shared_ptr<Request>> m_requests;
