@@ -6,8 +6,8 @@
 
 namespace {
 
-/// Each begins with the game's caches empty, and the quickest counts. The first is slower by what the graphics driver
-/// takes to compile its shaders and the system to hand out fresh memory.
+/// Each begins with the game's caches empty, and the quickest counts. The first is slower by what the system takes
+/// to hand a young process its memory.
 constexpr int Launches = 3;
 
 const bench::Figure figure("building", [](bench::Report& report) {
