@@ -2,6 +2,7 @@
 
 #include "api/ZRMAPI.h"
 #include "data/ZRMStatusManager.h"
+#include "data/rules/ToolRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
@@ -41,11 +42,10 @@ TouchDispatcher& fingers() {
 
 } // namespace
 
-Monkey::Monkey(unsigned seed) : Journey(deviceOf(seed), seed), m_seed(seed), m_dice(seed) {}
+Monkey::Monkey(unsigned seed) : BattleJourney(deviceOf(seed), seed), m_seed(seed), m_dice(seed) {}
 
 void Monkey::play(int touches) {
     try {
-        arrive();
         while (m_touches < touches) {
             if (game().hasEnded()) relaunch();
             look();
@@ -67,6 +67,23 @@ void Monkey::arrive() {
         enrichAccount();
     }
     launch();
+}
+
+void Monkey::arriveInBattle(int stageId) {
+    startAtHub([this] {
+        enrichAccount();
+        server().clearStage(9);
+        server().setRate(100);
+        server().setStamina(30);
+        server().setToolMax(60);
+        const auto& tools = ownServer()->world().tools;
+        for (int slot = 1; slot <= rules::ReadySlotCount;) {
+            const auto& tool = tools[below(std::ssize(tools))];
+            if (tool.isEquipment() == (slot < rules::ReadySlotCount)) server().grantTool({tool.id, 1}, slot++);
+        }
+    });
+    stageId == OnlineStage ? openStage(stageId) : challengeStage(stageId); // the waiting room has no button
+    until("ZRMBattleBaseLayer");
 }
 
 void Monkey::enrichAccount() {

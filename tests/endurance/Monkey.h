@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/endurance/Targets.h"
-#include "tests/support/Journey.h"
+#include "tests/support/BattleJourney.h"
 
 #include <deque>
 #include <random>
@@ -16,10 +16,14 @@
 /// - the hub shows other KP or knives than the server has, though no call has failed;
 /// - the loading overlay stays although every call is answered;
 /// - with all mischief switched off it still cannot get back to a hub whose tabs work: a dead end.
-class Monkey : public Journey {
+class Monkey : public BattleJourney {
 public:
     explicit Monkey(unsigned seed);
 
+    /// Starts the game, on a new account or one that has come some way.
+    void arrive();
+    /// Starts it with every slot filled, and walks soberly up to a stage's battle, which chance alone seldom finds.
+    void arriveInBattle(int stageId);
     void play(int touches);
     /// The classes of the screens and popups that it has seen.
     const std::set<std::string>& screensSeen() const { return m_screensSeen; }
@@ -32,7 +36,6 @@ private:
         bool isMischief;
     };
 
-    void arrive();
     void enrichAccount();
     void relaunch();
     void look();

@@ -10,14 +10,26 @@ namespace {
 class MonkeyTest : public testing::WithParamInterface<int>, public Monkey {
 protected:
     MonkeyTest() : Monkey(static_cast<unsigned>(GetParam())) {}
+
+    void TearDown() override {
+        quit();
+        EXPECT_EQ(Object::liveCount(), m_objectsBefore);
+        fmt::print("Seen: {}\n", fmt::join(screensSeen(), " "));
+    }
+
+private:
+    std::size_t m_objectsBefore = Object::liveCount();
 };
 
 TEST_P(MonkeyTest, BreaksNothing) {
-    const std::size_t objectsBefore = Object::liveCount();
+    arrive();
     play(setting("ZORUMA_TOUCHES", 700));
-    quit();
-    EXPECT_EQ(Object::liveCount(), objectsBefore);
-    fmt::print("Seen: {}\n", fmt::join(screensSeen(), " "));
+}
+
+TEST_P(MonkeyTest, BreaksNothingInBattle) {
+    constexpr int Stages[] = {8, FirstStage, KrakenStage, OnlineStage, EventStage, KrakenStage + 1, OnlineStage};
+    arriveInBattle(Stages[GetParam() % std::ssize(Stages)]);
+    play(setting("ZORUMA_TOUCHES", 200));
 }
 
 const int FirstSeed = setting("ZORUMA_SEED", 1);
