@@ -260,10 +260,13 @@ TEST_F(OtherJourney, TheCreditsLeadToTheCompaniesAndEveryTextCanBeReadAfterwards
 
     choose(Entry::Glossary);
     until("ZRMHelpWordsLayer");
+    wait(0.5f);
+    snap("glossary");
     tap(Close);
     untilGone("ZRMHelpWordsLayer");
     choose(Entry::HowTo);
     until("ZRMHelpPlayLayer");
+    EXPECT_GT(readHelp(), 7); // more than the outline
 }
 
 TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen) {
