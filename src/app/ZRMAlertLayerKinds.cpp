@@ -30,7 +30,7 @@ namespace {
 constexpr const char* StandardPanel = "zrm_r_common_alert_back.png";
 constexpr float TextMargin = 16;
 constexpr float WideGap = 20;
-constexpr int ShadeZ = -1;
+constexpr int BoardZ = -1;
 
 ZRMAlertLayer* createFailure(const std::string& message, const std::string& codes, ZRMAlertLayerDelegate* listener,
                              bool withTitleButton) {
@@ -226,8 +226,10 @@ ZRMAlertLayer* ZRMAlertLayer::initPushPermission() {
 ZRMAlertLayer* ZRMAlertLayer::initScrolling(const std::vector<Node*>& items, const Column& column) {
     m_container->setPosition({});
     auto* list = addTo(m_container, ListView::create(column.area.size()), ScrollViewTag, column.area.origin());
-    // A second layer of shade, clipped to the list, keeps the lettering of the screen below from mixing with the text.
-    addTo(list, fileSprite("zrm_r_overlay.png"), ShadeZ, list->size().centre());
+    // The overlay alone lets the lettering of the screen below mix with the text.
+    addTo(list, fileSprite("zrm_r_common_alert_board.png"), BoardZ, {0, list->height()}, Anchor::TopLeft);
+    addTo(m_container, fileSprite("zrm_r_common_alert_board_top.png"), BoardZ, {0, column.area.top()},
+          Anchor::BottomLeft);
     TVLButtonView* close = fileButton(getButtonName(ZRMAlertButtonTypeClose));
 
     const float footer = close->height() + 2 * column.gap;

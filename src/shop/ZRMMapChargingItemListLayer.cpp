@@ -40,6 +40,11 @@ void ZRMMapChargingItemListLayer::addList(float top) {
                           .cell = Row::create(sample, nullptr)->size(),
                           .gap = RowGap,
                           .startMargin = RowGap};
+    // Without it, slivers of the interior would show between the rows.
+    Sprite* drape = add(fileSprite("zrm_r_mkshop_drape.png"), Background, {centre().x, top}, Anchor::Top);
+    const float rowsHeight = static_cast<float>(catalogue->getChargingItemCount()) * (rows.cell.height + RowGap);
+    drape->setScaleY((rowsHeight + RowGap) / drape->height());
+
     const auto makeRow = [this, sample] { return Row::create(sample, this); };
     const auto fillRow = [catalogue](Row* row, int index) {
         row->setIndex(index);

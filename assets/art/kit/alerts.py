@@ -9,6 +9,10 @@ from .templates import button, button_picture, caption, icon, inset, lettering, 
 
 # The alert writes in white: its title on the upper board, its message on the dark sheet.
 picture("zrm_r_common_alert_back", 296, 186, panel(296, 186, "navy", top=29, bottom=40, frame="darkwood"))
+# Behind a long text. The top stands above the list, which cuts the rest off at the tab bar.
+_BOARD = panel(320, 840, "navy", top=7, side=7, frame="darkwood")
+picture("zrm_r_common_alert_board_top", 320, 14, _BOARD)
+picture("zrm_r_common_alert_board", 320, 760, group(_BOARD, y=-14))
 
 for name, words, material in [
     ("yes", ("はい", "Yes"), "green"),

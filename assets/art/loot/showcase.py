@@ -75,7 +75,9 @@ def _jewelled_frame(tones, stone):
              + pair(bead(-27, -21, 4, IVORY, 1.6)) + bead(0, -27, 4.5, IVORY, 1.6) + gem(0, 0, 9, stone))
     studs = pair(*(bead(_LEFT - 8, y, 3.6, IVORY, 1.4) for y in (-24, 24)), gem(_LEFT - 8, 0, 7, TEAL, 1.6),
                  *(bead(x, 8 - _TOP, 3.6, IVORY, 1.4) for x in (-52, -26))) + gem(0, 8 - _TOP, 8, stone)
-    return _moulding(tones) + studs + _corners(corner) + at(0, _TOP - 10, pair(wing), crown)
+    # In the shortest window the status bar begins 21 above the opening.
+    crest = at(0, _TOP - 1, pair(wing), scale=.8) + at(0, _TOP + 1, crown, scale=.66)
+    return _moulding(tones) + studs + _corners(corner) + crest
 
 
 def rare_frame():

@@ -64,6 +64,8 @@ def _english_row(name, *words):
 
 
 picture("zrm_r_mkshop_base", WIDTH, HEIGHT, _interior())
+picture("zrm_r_mkshop_drape", 312, 350, inked(box(1, 1, 310, 348, 13), "#2A1250", 2),
+        line(box(2.6, 2.6, 306.8, 344.8, 11.5), VELVET, 1.4))
 ribbon_picture("zrm_r_mkshop_title", ("魔法のナイフ屋", "Magic Knife Shop"), 230, material="purple")
 button_picture("zrm_r_menu_mkshop_buy", ("購入", "Buy"), 70, 38, "green")
 

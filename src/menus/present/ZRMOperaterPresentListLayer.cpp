@@ -35,7 +35,10 @@ void ZRMOperaterPresentListLayer::_addListScrollView() {
     Node* up = childByTag(UpArrow);
     Node* down = childByTag(DownArrow);
     for (Node* arrow : {up, down}) arrow->setVisible(false);
-    if (presents()->getPresentCount() == 0) return;
+    if (presents()->getPresentCount() == 0) {
+        add(localizedSprite("zrm_r_menu_operate_present_empty"), EmptyCard, centre());
+        return;
+    }
 
     const Node* all = add(localizedButton("zrm_r_menu_operate_present_revice_all"), ReceiveAll, {width() - Gap, Gap},
                           Anchor::BottomRight);
@@ -60,6 +63,7 @@ ListView* ZRMOperaterPresentListLayer::_createListScrollView(float height) {
 void ZRMOperaterPresentListLayer::_removeListScrollView() {
     removeChildByTag(List);
     removeChildByTag(ReceiveAll);
+    removeChildByTag(EmptyCard);
 }
 
 void ZRMOperaterPresentListLayer::onTap(int tag) {

@@ -33,9 +33,9 @@ public:
     void setDelegate(ZRMOperaterPresentListLayerDelegate* listener) { m_delegate = listener; }
 
 private:
-    enum Tag { Title = 1, List, UpArrow, DownArrow, Return, ReceiveAll, CallAlert, BoxFullTag = DownArrow };
+    enum Tag { EmptyCard, Title, List, UpArrow, DownArrow, Return, ReceiveAll, CallAlert, BoxFullTag = DownArrow };
 
-    /// The rows with their arrows and the button that receives them all; nothing while the box is empty.
+    /// The rows with their arrows and the button that receives them all; only a card while the box is empty.
     void _addListScrollView();
     void _removeListScrollView();
     ListView* _createListScrollView(float height);
