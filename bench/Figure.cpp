@@ -40,7 +40,8 @@ bool takeApart(const char* name, const std::function<void(Report&)>& measure) {
     if (child == 0) std::exit(take(name, measure) ? EXIT_SUCCESS : EXIT_FAILURE);
 
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) return WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        return WEXITSTATUS(status) == EXIT_SUCCESS;
     fmt::print("{}: its process did not run to the end | FAILED\n", name);
     return false;
 }

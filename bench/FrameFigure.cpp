@@ -45,8 +45,8 @@ void measureFrames(const std::string& screen, bench::Player& player, Renderer& r
 const bench::Figure figure("frame", [](bench::Report& report) {
     const auto renderer = bench::Player::openWindow();
     std::string error;
-    const auto byHand =
-        bench::HandBatchedDraw::create(renderer->window().pixelSize(), engine::Image(PageSize, {90, 60, 30, 200}), error);
+    const auto byHand = bench::HandBatchedDraw::create(renderer->window().pixelSize(),
+                                                       engine::Image(PageSize, {90, 60, 30, 200}), error);
     if (!byHand) return report.fail(error);
     renderer->window().makeCurrent();
 

@@ -1,9 +1,9 @@
 #include "bench/Player.h"
 
 #include "data/ZRMToolManager.h"
-#include "server/accounts/Account.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "server/accounts/Account.h"
 #include "tests/support/ResultSteps.h"
 #include "tools/gacha/ZRMGachaLayer.h"
 
@@ -18,7 +18,9 @@ constexpr int Tools = 60, ToolKinds = 18, RoomForTools = 500, Knives = 100, Stam
 
 class Ticker : public Object {
 public:
-    explicit Ticker(const std::function<void()>& work) : m_work(work) { engine::Scheduler::schedule(this, &Ticker::tick); }
+    explicit Ticker(const std::function<void()>& work) : m_work(work) {
+        engine::Scheduler::schedule(this, &Ticker::tick);
+    }
 
 private:
     void tick() { m_work(); }

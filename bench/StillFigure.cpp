@@ -28,7 +28,9 @@ const bench::Figure figure("still", [](bench::Report& report) {
     bench::Player player(*renderer, folder);
     player.start();
 
-    for (const auto& [screen, tab] : {std::pair{"tool box", ZRMMenuTypeTools}, {"other menu", ZRMMenuTypeOther}, {"gacha offer", ZRMMenuTypeGacha}}) {
+    for (const auto& [screen, tab] : {std::pair{"tool box", ZRMMenuTypeTools},
+                                      {"other menu", ZRMMenuTypeOther},
+                                      {"gacha offer", ZRMMenuTypeGacha}}) {
         player.openTab(tab);
         player.wait(2);
         player.draw();
