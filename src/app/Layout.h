@@ -15,6 +15,8 @@ inline constexpr Size TopBar{320, 70};
 inline constexpr Size BottomBar{320, 40};
 inline constexpr Size TabBar{320, 46};
 inline constexpr float AllBarsHeight = TopBar.height + BottomBar.height + TabBar.height;
+/// What a home screen leaves of the window's height for the hub's bars where they overlap it: 60 above, 25 below.
+inline constexpr float HomeScreenMargin = 85;
 
 inline constexpr Color TextColor{55, 50, 40};
 inline constexpr Color WarningColor{255, 0, 0};

@@ -1,6 +1,7 @@
 #include "map/ZRMMapLayer.h"
 
 #include "api/ResourceManifest.h"
+#include "app/Layout.h"
 #include "app/ui/Animations.h"
 #include "data/ZRMEventAreaData.h"
 #include "data/ZRMStageManager.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-/// What the hub's bars take of the window's height.
-constexpr float HubMargin = 85;
 constexpr float LeaveAreaSeconds = 0.2f;
 
 constexpr float LargestBanner = 140;
@@ -37,7 +36,7 @@ ZRMMapLayer::~ZRMMapLayer() {
 bool ZRMMapLayer::init() {
     removeChildByTag(ScrollViewTag);
     const Size window = windowSize();
-    setSize({window.width, window.height - HubMargin});
+    setSize({window.width, window.height - layout::HomeScreenMargin});
 
     m_scroll = add(TVLScrollView::create(), ScrollViewTag, {0, layout::BottomBar.height});
     m_scroll->setSize({width(), window.height - layout::TopBar.height - layout::BottomBar.height});

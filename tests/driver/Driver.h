@@ -54,7 +54,7 @@ public:
     void tap(const std::string& name);
     void tap(const engine::Node* node);
     void tap(engine::Vec2 point);
-    /// The finger rests before it lifts, so nothing glides on.
+    /// Moves in twelve steps, then rests for twelve more before it lifts.
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Types into the edit box that has the focus, and presses return.
     void type(const std::string& text);

@@ -5,8 +5,9 @@
 /// What a tool sells for and what the smith asks and promises, as plain arithmetic shared by the game and its server.
 namespace rules {
 
-constexpr int UseToolCategory = 1; ///< a one-battle consumable; every higher category is an equip tool
-constexpr int ReadySlotCount = 5;  ///< four tool sockets and the one-time item
+constexpr int UseToolCategory = 1;   ///< a one-battle consumable; every higher category is an equip tool
+constexpr int EquipToolCategory = 2; ///< the equip tools, which the item slot turns away
+constexpr int ReadySlotCount = 5;    ///< four tool sockets and the one-time item
 constexpr int MaxToolsPerSale = 8;
 constexpr int LowestToolLevel = 1;
 

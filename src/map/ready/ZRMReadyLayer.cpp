@@ -17,8 +17,6 @@ enum Tag {
     Grid,
 };
 
-constexpr int EquipToolCategory = 2;
-
 } // namespace
 
 bool ZRMReadyLayer::init() {
@@ -40,7 +38,7 @@ void ZRMReadyLayer::addSlots() {
 
 void ZRMReadyLayer::changeToolList() {
     ZRMToolsListLayer* grid = addGrid(Grid);
-    grid->setDisableCategory(m_slotToFill < rules::ReadySlotCount ? rules::UseToolCategory : EquipToolCategory);
+    grid->setDisableCategory(m_slotToFill < rules::ReadySlotCount ? rules::UseToolCategory : rules::EquipToolCategory);
     grid->reloadList(gridLayout());
     ZRMAnimUtils::viewSlideChangeNext(std::exchange(m_slots, nullptr), grid, true);
     infoEnable(true);

@@ -1,5 +1,6 @@
 #include "tools/widgets/ToolScreen.h"
 
+#include "app/Layout.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMToolManager.h"
 
@@ -7,12 +8,10 @@ namespace {
 
 enum CountTag { CountBack = 201, CountDigits };
 
-constexpr float RoomForBars = 85;
-
 } // namespace
 
 void ToolScreen::initWithBackground(const std::string& file) {
-    setSize({windowSize().width, windowSize().height - RoomForBars});
+    setSize({windowSize().width, windowSize().height - layout::HomeScreenMargin});
     ZRMToolManager::sharedManager()->setAllSelectOFF();
     add(fileSprite(file), Background, {centre().x, height() + 60}, Anchor::Top);
     add(emptyView(size()), Content);
