@@ -6,6 +6,8 @@
 #include "scenes/ZRMMenuScene.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
 #include "tests/support/Journey.h"
+#include "tools/widgets/ZRMToolsDetailCellLayer.h"
+#include "tools/widgets/ZRMToolsDetailLayer.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +55,31 @@ TEST_F(HubJourney, EachTabLightsUpAndTheCurrentOneDoesNothing) {
         EXPECT_FALSE(hub()->childByTag(ZRMMenuScene::FadeTag));
     }
     EXPECT_EQ(server().callCount("*"), 0);
+}
+
+// No tab builds the slide button, but a bar that reports it is obeyed: both bars slide aside and come back.
+TEST_F(HubJourney, TheSlideToggleMovesBothBarsAsideAndBack) {
+    startAtHub();
+    const float tabs = hub()->tabBar()->width();
+    const float right = hub()->width();
+    for (const auto& [status, tab] : {std::pair{20 - tabs, right - tabs}, {0.0f, right - 20}}) {
+        hub()->onMenuSlide();
+        wait(0.3f);
+        EXPECT_EQ(hub()->statusBar()->position().x, status);
+        EXPECT_EQ(hub()->tabBar()->position().x, tab);
+    }
+}
+
+// A tool row that reports to the hub itself opens its tool's details for any event.
+TEST_F(HubJourney, AToolRowThatReportsToTheHubOpensItsTool) {
+    startAtHub();
+    ZRMToolData* tool = ZRMToolManager::sharedManager()->getSelfToolDataAtIndex(0);
+    ZRMToolsDetailCellLayerDelegate* listener = hub();
+    listener->onEventToolsDetailCell(ZRMToolsDetailCellLayer::create(tool), ZRMToolsDetailCellEventType::Close);
+    until("ZRMToolsDetailLayer");
+    EXPECT_EQ(hub()->child<ZRMToolsDetailLayer>(ZRMMenuScene::ToolDetailTag)->getToolsData(), tool);
+    tap("zrm_r_common_btn_close.png");
+    untilGone("ZRMToolsDetailLayer");
 }
 
 TEST_F(HubJourney, TheLoginBonusComesOnceADay) {

@@ -5,7 +5,10 @@
 #include "data/ZRMStageEventManager.h"
 #include "desktop/activity/Activity.h"
 #include "map/ZRMMapLayer.h"
+#include "map/popups/ZRMMapStageDetailLayer.h"
 #include "scenes/ZRMMenuScene.h"
+#include "tools/widgets/ZRMToolsDetailCellLayer.h"
+#include "tools/widgets/ZRMToolsDetailLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +57,25 @@ TEST_F(Map, ANewPlayerHasOneStageAndSeesOnlyTheShadowOfTheNextArea) {
     wait(0.5f);
     EXPECT_TRUE(sees("ZRMMapStageDetailLayer"));
     closePopup();
+}
+
+// The stage details list no tools today; a tool row placed in them still opens that tool's details from its icon.
+TEST_F(Map, AToolRowInTheStageDetailsOpensTheToolFromItsIconOnly) {
+    startAtHub();
+    showOverview();
+    openArea(Harbour);
+    openStage(1);
+    ZRMToolsDetailCellLayerDelegate* details = find<ZRMMapStageDetailLayer>();
+    ZRMToolData* tool = ZRMToolManager::sharedManager()->getSelfToolDataAtIndex(0);
+    details->onEventToolsDetailCell(ZRMToolsDetailCellLayer::create(tool), ZRMToolsDetailCellEventType::Row);
+    wait(0.5f);
+    EXPECT_FALSE(sees("ZRMToolsDetailLayer"));
+    details->onEventToolsDetailCell(ZRMToolsDetailCellLayer::create(tool), ZRMToolsDetailCellEventType::Icon);
+    until("ZRMToolsDetailLayer");
+    EXPECT_EQ(find<ZRMToolsDetailLayer>()->getToolsData(), tool);
+    tap("zrm_r_common_btn_close.png");
+    untilGone("ZRMToolsDetailLayer");
+    EXPECT_TRUE(sees("ZRMMapStageDetailLayer"));
 }
 
 TEST_F(Map, ClearedStagesOpenTheWayAndLightTheirSigns) {
