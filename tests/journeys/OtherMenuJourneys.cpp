@@ -6,7 +6,9 @@
 #include "data/ZRMStatusManager.h"
 #include "menus/operator/ZRMOperaterLayer.h"
 #include "menus/other/ZRMOtherLayer.h"
+#include "scenes/ZRMMenuButton.h"
 #include "scenes/ZRMMenuScene.h"
+#include "scenes/hub/ZRMMenuStatusLayer.h"
 #include "tavlo/TVLPushNotification.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -27,6 +29,9 @@ constexpr int WelcomePresents = 3;
 
 class OtherJourney : public Journey {
 protected:
+    OtherJourney() = default;
+    explicit OtherJourney(const desktop::Options& options) : Journey(options, 1) {}
+
     void start(const std::function<void()>& arrange = {}) {
         startAtHub(arrange);
         openTab(ZRMMenuTypeOther);
@@ -320,6 +325,52 @@ TEST_F(OtherJourney, TheUnlistedEntriesWork) {
     EXPECT_EQ(server().player().pushKey, "");
     tap("zrm_r_tool_btn_ok");
     untilGone("ZRMAlertLayer");
+
+    // The menu still answers the taps of the logos that the credits page once had.
+    for (const int logo : {3, 4}) {
+        ZRMMenuButton* button = ZRMMenuButton::create("zrm_r_other_credit_orrin.png", nullptr);
+        button->setTag(logo);
+        find<Menu>()->buttonTouchUpInsideEvent(button);
+        tapInDialog("OK");
+        wait(0.5f);
+    }
+    EXPECT_EQ(opened(), (std::vector{BuildSettings::current().publisherUrl, BuildSettings::current().developerUrl}));
+}
+
+TEST_F(OtherJourney, TheScreenItselfCanAskForTheInquiryMailAndTheKnifeBreakdown) {
+    start([this] { server().setKnives(5); });
+    auto* screen = find<ZRMOtherLayer>();
+    server().failOnce("getKnifeDetail.api", Fault::Garbage);
+    screen->_getKnifeDetail();
+    answerAlert(ServerCaller::ErrorAlert, ZRMAlertButtonTypeRetry);
+    until("ZRMAlertLayer");
+    const Ref<ZRMAlertLayer> breakdown = find<ZRMAlertLayer>();
+    EXPECT_EQ(breakdown->parent(), screen);
+    EXPECT_EQ(breakdown->tag(), 4);
+    EXPECT_NE(textOf(breakdown).find("無料配布分：5本"), std::string::npos) << textOf(breakdown);
+    answerAlert(Menu::BreakdownAlert);
+
+    server().failOnce("getContactInfo.api", Fault::Refused);
+    screen->_getContactInfo();
+    wait(1);
+    ASSERT_EQ(opened().size(), 1);
+    EXPECT_TRUE(opened()[0].starts_with("mailto:" + BuildSettings::current().inquiryAddress)) << opened()[0];
+}
+
+/// The smallest window, at a content scale of 1.
+class SmallOtherJourney : public OtherJourney {
+protected:
+    SmallOtherJourney() : OtherJourney(desktop::Options{.language = "en", .size = {320, 480}}) {}
+};
+
+TEST_F(SmallOtherJourney, TheWebPageStaysUnderTheStatusBar) {
+    start();
+    choose(Entry::Recommend);
+    until(Close);
+    const Rect page = find<WebView>()->worldFrame();
+    EXPECT_EQ(page.y, layout::BottomBar.height);
+    EXPECT_LE(page.top(), hub()->statusBar()->worldFrame().y);
+    EXPECT_LE(lookFor(Close).back().node->worldFrame().top(), page.y);
 }
 
 class OperatorJourney : public OtherJourney {

@@ -3,6 +3,7 @@
 #include "scenes/ZRMMenuScene.h"
 #include "shop/PendingPurchase.h"
 #include "shop/ZRMMapChargingItemListLayer.h"
+#include "shop/ZRMTBoxExtendsConfirmLayer.h"
 #include "tests/support/Journey.h"
 
 using server::Fault;
@@ -170,6 +171,13 @@ TEST_F(ShopJourney, TheWarningOfAFullBoxLeadsToItsExtensionOrToTheBox) {
 
     choose("zrm_r_tools_charge_toolbox_bottun");
     EXPECT_EQ(ZRMMenuManager::sharedManager()->getNowMenuType(), ZRMMenuTypeTools);
+
+    // The hub extends the box without asking again, but the question is there to be asked.
+    ZRMTBoxExtendsConfirmLayer::create()->open(hub(), ZRMMenuScene::BoxFullAtStageTag);
+    wait(0.5f);
+    snap("box-extension");
+    find<ZRMTBoxExtendsConfirmLayer>()->closeWithAnim();
+    untilGone("ZRMTBoxExtendsConfirmLayer");
 }
 
 class BrokenPurchase;

@@ -55,11 +55,14 @@ void PagedScreen::onListLayerEvent(ZRMOperaterPresentListLayer* list, ZRMOperate
 void PagedScreen::_showWebView(const std::string& url) {
     const double scale = Director::shared().contentScaleFactor();
     const auto pixels = [scale](double points) { return static_cast<int>(scale * points); };
-    const int margin = pixels(layout::BottomBar.height);
+    // From the top of the hidden tab bar to 10 points under the status bar: the page is three bars shorter than the
+    // window. Counting that gap as one and a half bars of pixels gives the same at the phone's scale of 2, but lets
+    // the page climb over the status bar at a scale of 1.
+    const double margin = layout::BottomBar.height;
 
     destroyWebView();
     m_webView = WebView::create(this);
-    m_webView->setRect(0, margin, pixels(width()), pixels(height() - 1.5 * margin));
+    m_webView->setRect(0, pixels(margin), pixels(width()), pixels(height() - 3 * margin));
     m_webView->load(url);
     slot()->m_bTouchEnabled = false; // the page does not cover all of the menu
     after(SecondsUntilCloseButton, [this] { _addWebViewCloseButton(); });
