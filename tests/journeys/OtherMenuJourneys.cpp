@@ -69,6 +69,13 @@ protected:
         return text;
     }
     const std::vector<std::string>& opened() { return game().activity().opener().opened(); }
+
+    /// From the top of the hidden tab bar to 10 points under the status bar.
+    static void expectPageUnderTheStatusBar() {
+        const Rect page = find<WebView>()->worldFrame();
+        EXPECT_EQ(page.y, layout::BottomBar.height);
+        EXPECT_EQ(page.top(), hub()->statusBar()->worldFrame().y - 10);
+    }
 };
 
 // Presents
@@ -281,6 +288,7 @@ TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen
     until(Close);
     wait(0.5f);
     snap("web");
+    expectPageUnderTheStatusBar();
     const Ref<WebView> page = find<WebView>();
     const std::string list = textOf(page);
     const auto banners = findAll<Sprite>();
@@ -367,10 +375,8 @@ TEST_F(SmallOtherJourney, TheWebPageStaysUnderTheStatusBar) {
     start();
     choose(Entry::Recommend);
     until(Close);
-    const Rect page = find<WebView>()->worldFrame();
-    EXPECT_EQ(page.y, layout::BottomBar.height);
-    EXPECT_LE(page.top(), hub()->statusBar()->worldFrame().y);
-    EXPECT_LE(lookFor(Close).back().node->worldFrame().top(), page.y);
+    expectPageUnderTheStatusBar();
+    EXPECT_LE(lookFor(Close).back().node->worldFrame().top(), find<WebView>()->worldFrame().y);
 }
 
 class OperatorJourney : public OtherJourney {

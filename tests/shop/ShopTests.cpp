@@ -112,6 +112,21 @@ TEST_F(ShopTest, OnlyTheWaitingPurchaseIsReportedAgain) {
     }
 }
 
+TEST_F(ShopTest, EachRefusedCheckHasItsOwnWords) {
+    using enum ZRMInAppPurchaseManagerCheckType;
+    const std::pair<ZRMInAppPurchaseManagerCheckType, std::string> cases[] = {
+        {Allowed, ""},
+        {Refused, "購入に失敗しました。"},
+        {ToolBoxFull, "アイテムボックスがいっぱいです。"},
+        {PurchasePending, "購入に失敗しました。"},
+        {SoldOut, "売り切れのため、購入に失敗しました。"},
+        {static_cast<ZRMInAppPurchaseManagerCheckType>(7), ""},
+    };
+    for (const auto& [result, words] : cases) {
+        EXPECT_EQ(Manager::getErrorMessage(result), words) << static_cast<int>(result);
+    }
+}
+
 TEST_F(ShopTest, TheBoxPromptOffersTheExtensionOnlyForAKnife) {
     constexpr int Extend = 103, ToolBox = 104;
     for (const int knives : {0, 1}) {
