@@ -35,7 +35,6 @@ public:
     bool init(const std::string& file, int id, AnimationListener* listener);
 
     int id() const { return m_id; }
-    void setListener(AnimationListener* listener) { m_listener = listener; }
 
     /// Starts the section from its beginning, also on a paused node. Played once, it stays on its last frame.
     /// An unknown section is reported, gives false and changes nothing.

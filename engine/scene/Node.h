@@ -122,7 +122,6 @@ public:
 
     /// Holds the node's present actions and timers where they are; those it is given later run.
     void pauseActivity() { Scheduler::setPaused(this, true); }
-    void resumeActivity() { Scheduler::setPaused(this, false); }
     /// Ends the actions and timers of the node and of all its descendants.
     virtual void cleanUp();
 
