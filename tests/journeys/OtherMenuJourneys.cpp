@@ -441,6 +441,20 @@ TEST_F(OperatorJourney, PresentsAreReceivedAndFailedCallsAreNotSentAgain) {
     EXPECT_EQ(opened().size(), 1);
 }
 
+TEST_F(OperatorJourney, ABreakdownCountsWhatIsMissingOrNoNumberAsNone) {
+    const std::pair<const char*, const char*> cases[]{
+        {R"({"status":"OK","chargecount":3})", "無料配布分：0本\n購入分：3本"},
+        {R"({"status":"OK","freecount":4.9,"chargecount":"7"})", "無料配布分：4本\n購入分：0本"},
+    };
+    for (const auto& [answer, counts] : cases) {
+        server().answerOnce("getKnifeDetail.api", answer);
+        tap("zrm_r_menu_operate_pc");
+        until("ZRMAlertLayer");
+        EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(counts), std::string::npos) << answer;
+        answerAlert(ZRMOperaterMenuLayer::BreakdownAlert);
+    }
+}
+
 TEST_F(OperatorJourney, TheSpareAlertsNameTheRequestAndOnlyClose) {
     auto* screen = find<ZRMOperaterLayer>();
     const Ref request = ZRMAPIRequest::create(api::getContactInfo, nullptr);
