@@ -89,6 +89,7 @@ TEST_F(NoticeJourney, APosterThatLeadsNowhereTakesNoTap) {
 }
 
 TEST_F(NoticeJourney, APosterWithMissingOrForeignPicturesCanStillBeClosed) {
+    EXPECT_EQ(ZRMEventNoticeLayer::create(nullptr), nullptr);
     const std::string outside = desktop::Game::packagePath() + "/hd/zrm_r_kp.png";
     for (const std::string& name :
          {std::string("no_such.png"), std::string(), outside, std::string("hd/../hd/zrm_r_kp.png")}) {

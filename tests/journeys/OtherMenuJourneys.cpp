@@ -167,6 +167,28 @@ TEST_F(OtherJourney, ARowNamesAToolWithItsLevelOnlyIfItHasOne) {
     EXPECT_EQ(textFor(Unknown), "");
 }
 
+TEST_F(OtherJourney, ATintedRowGreysItsPicturesButKeepsItsTextAndButtonWhite) {
+    start();
+    constexpr int Daggers = 1;
+    constexpr Color Grey{166, 166, 166};
+    const Ref row = ZRMPresentCellLayer::create(ZRMPresentedTool::create(ZRMToolData::create(Daggers, 3)), nullptr);
+    row->changeColor(Grey);
+    // Background, picture, frame, level mark and level; then the text and the receive button.
+    std::vector<std::pair<int, bool>> tinted;
+    for (const auto& part : row->children()) tinted.emplace_back(part->tag(), part->color() == Grey);
+    const auto* button = dynamic_cast<TVLButtonView*>(row->childByTag(17));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getSprite()->color(), Color::White);
+    EXPECT_EQ(tinted, (std::vector<std::pair<int, bool>>{
+                          {11, true}, {12, true}, {13, true}, {14, true}, {15, true}, {16, false}, {17, false}}));
+
+    // A new background takes the old one's place and gives the row its size.
+    row->setBackground("zrm_r_menu_operate_present_kp.png");
+    EXPECT_EQ(row->size(), pictureSize("zrm_r_menu_operate_present_kp.png"));
+    EXPECT_EQ(row->children().size(), tinted.size());
+    EXPECT_EQ(row->childByTag(11)->color(), Color::White);
+}
+
 // The dialogs
 
 TEST_F(OtherJourney, ACampaignCodeFillsTheEmptyPresentBoxAndOpensItsEntry) {
@@ -391,9 +413,11 @@ protected:
 TEST_F(OperatorJourney, PresentsAreReceivedAndFailedCallsAreNotSentAgain) {
     snap("operator");
     tapAndSettle("zrm_r_menu_operate_present");
+    snap("operator-presents");
     tapAndSettle(ReceiveAll);
     EXPECT_EQ(textOf(hub()->tabBar()), "");
     tapAndSettle(Return);
+    snap("operator-no-presents");
     tapAndSettle("zrm_r_menu_operate_present");
     EXPECT_FALSE(sees("ZRMOperaterPresentListLayer"));
 
@@ -415,6 +439,43 @@ TEST_F(OperatorJourney, PresentsAreReceivedAndFailedCallsAreNotSentAgain) {
     EXPECT_TRUE(opened().empty());
     tapAndSettle("zrm_r_menu_operate_inquiry");
     EXPECT_EQ(opened().size(), 1);
+}
+
+TEST_F(OperatorJourney, ABreakdownCountsWhatIsMissingOrNoNumberAsNone) {
+    const std::pair<const char*, const char*> cases[]{
+        {R"({"status":"OK","chargecount":3})", "無料配布分：0本\n購入分：3本"},
+        {R"({"status":"OK","freecount":4.9,"chargecount":"7"})", "無料配布分：4本\n購入分：0本"},
+    };
+    for (const auto& [answer, counts] : cases) {
+        server().answerOnce("getKnifeDetail.api", answer);
+        tap("zrm_r_menu_operate_pc");
+        until("ZRMAlertLayer");
+        EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(counts), std::string::npos) << answer;
+        answerAlert(ZRMOperaterMenuLayer::BreakdownAlert);
+    }
+}
+
+TEST_F(OperatorJourney, TheSpareAlertsNameTheRequestAndOnlyClose) {
+    auto* screen = find<ZRMOperaterLayer>();
+    const Ref request = ZRMAPIRequest::create(api::getContactInfo, nullptr);
+    struct Case {
+        std::function<void()> show;
+        int alertTag;
+        std::string code;
+    };
+    const Case cases[]{
+        {[&] { screen->showLoginKeyAlert(nullptr); }, ServerCaller::MaintenanceAlert, "Error(001)"},
+        {[&] { screen->showLoginKeyAlert(request); }, ServerCaller::MaintenanceAlert, "Error(001:700100)"},
+        {[&] { screen->showNGAlert(request); }, ServerCaller::RefusalAlert, "Error(700100)"},
+    };
+    server().forgetCalls();
+    for (const auto& [show, alertTag, code] : cases) {
+        show();
+        until("ZRMAlertLayer");
+        EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(code), std::string::npos) << code;
+        answerAlert(alertTag, ZRMAlertButtonTypeRetry);
+    }
+    EXPECT_TRUE(server().calls().empty());
 }
 
 TEST_F(OperatorJourney, AMessageFromThePageClosesItButLeavesTheCloseButton) {

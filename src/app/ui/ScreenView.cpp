@@ -39,7 +39,9 @@ TVLButtonView* ScreenView::localizedButton(const std::string& key) {
 }
 
 TVLButtonView* ScreenView::touchArea(Size area) {
-    return TVLButtonView::buttonWithNode(Node::create(), this, area);
+    TVLButtonView* button = TVLButtonView::buttonWithNode(Node::create(), this, area);
+    button->setTouchDownEffectEnable(false); // there is nothing to tint
+    return button;
 }
 
 void ScreenView::after(float seconds, std::function<void()> work) {

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr float PageScale = 0.8f;
+/// Between either end of the headline and the room for the name.
+constexpr float NameMargin = 20;
 
 } // namespace
 
@@ -17,6 +19,7 @@ bool ZRMTreasureCategoryListLayer::init(int position) {
     const Rect headline =
         add(fileSprite("zrm_r_treasure_category_headline.png"), Headline, {centre().x, height() - 4}, Anchor::Top)
             ->frame();
+    add(emptyView({headline.width - 2 * NameMargin, headline.height}), Name, {headline.x + NameMargin, headline.y});
     add(fileButton("zrm_r_treasure_category_prev.png"), PreviousButton, {headline.x, headline.y});
     add(fileButton("zrm_r_treasure_category_next.png"), NextButton, {headline.right(), headline.y},
         Anchor::BottomRight);
@@ -55,10 +58,13 @@ void ZRMTreasureCategoryListLayer::refreshInfo() {
     previous->setVisible(m_currentIndex > 0);
     next->setVisible(m_currentIndex < m_pages->count() - 1);
 
+    auto* name = child<TVLView>(Name);
+    if (!name) return;
+    name->removeAllChildren();
     const auto* category = ZRMTreasureManager::sharedManager()->getCategoryDataWithIndex(m_currentIndex);
+    // The arrows lie over the ends of the room, and the name keeps clear of them.
     const float room = next->frame().x - previous->frame().right();
-    removeChildByTag(Name);
-    add(squeezed(boldLabel(treasure::shownName(category), 20), room), Name, childByTag(Headline)->frame().centre());
+    addTo(name, squeezed(boldLabel(treasure::shownName(category), 20), room), 1, name->size().centre());
 }
 
 void ZRMTreasureCategoryListLayer::setSideCellsVisible(bool visible) {

@@ -11,16 +11,16 @@ bool ZRMTreasureRareCellLayer::init(int treasureId) {
 }
 
 TVLButtonView* ZRMTreasureRareCellLayer::createOwnedButton(const ZRMTreasureData* data) {
-    const AnimationCue cue{.file = fmt::format("flash/zrm_f_treasure_icon_{:05}.sam", data->id),
-                           .section = treasure::OpeningSection,
-                           .id = AnimationTag,
-                           .listener = this};
-    const AnimationNode* icon = data->flash ? playCentred(this, cue, centre()) : nullptr;
-    return icon ? touchArea(shownSize(icon)) : TreasureCell::createOwnedButton(data);
+    AnimationNode* icon = nullptr;
+    if (data->flash) icon = loadAnimation(fmt::format("flash/zrm_f_treasure_icon_{:05}.sam", data->id), IconId, this);
+    if (!icon) return TreasureCell::createOwnedButton(data);
+    centreOn(icon, centre());
+    add(icon, AnimationTag)->play(treasure::OpeningSection);
+    return touchArea(shownSize(icon));
 }
 
 void ZRMTreasureRareCellLayer::OnAnimSectionEnd(int id, const std::string& section) {
-    treasure::loopAfterOpening(child<AnimationNode>(id), section);
+    if (id == IconId) treasure::loopAfterOpening(child<AnimationNode>(AnimationTag), section);
 }
 
 void ZRMTreasureRareCellLayer::onTap(int /*tag*/) {

@@ -20,6 +20,9 @@ public:
     void setDelegate(ZRMTreasureRareCellLayerDelegate* listener) { m_delegate = listener; }
 
 private:
+    /// Every rare cell's animation calls itself so; the cell knows it by its tag.
+    static constexpr int IconId = 0;
+
     TVLButtonView* createOwnedButton(const ZRMTreasureData* data) override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
     TapSound tapSound(int /*tag*/) const override { return m_delegate ? TapSound::Before : TapSound::None; }
