@@ -46,7 +46,10 @@ void ToolScreen::onEventToolsSort(ZRMToolsSortLayer* popup, ZRMToolsSortType cho
 }
 
 void ToolScreen::updateSort(ZRMToolsSortType type) {
-    if (ZRMToolManager::sharedManager()->setSortType(type) && m_grid) m_grid->reloadList(gridLayout());
+    if (ZRMToolManager::sharedManager()->setSortType(type) && m_grid) {
+        m_grid->setVisible(true);
+        m_grid->reloadList(gridLayout());
+    }
     m_sortButton->setBackgroundWithFile(ZRMToolsSortLayer::openingButtonFile());
 }
 
