@@ -1,8 +1,10 @@
+#include "tavlo/TVLScrollView.h"
 #include "tests/tools/ToolFixture.h"
 #include "tools/sale/ZRMToolsSaleInfoLayer.h"
 #include "tools/sale/ZRMToolsSaleSelectDetailLayer.h"
 #include "tools/smith/ZRMToolsSmithCellLayer.h"
 #include "tools/smith/ZRMToolsSmithLastDetailLayer.h"
+#include "tools/smith/ZRMToolsSmithListLayer.h"
 #include "tools/smith/ZRMToolsSmithResultDetailLayer.h"
 #include "tools/widgets/ZRMToolCellLayer.h"
 #include "tools/widgets/ZRMToolsDetailLayer.h"
@@ -281,6 +283,21 @@ TEST_F(ToolPopups, ATapDuringTheSlideSkipsTheHammeringAndItsSound) {
     EXPECT_TRUE(popup->childByTag(Close));
     wait(2);
     EXPECT_TRUE(takeSounds().empty());
+}
+
+TEST_F(ToolPopups, TheSmithListStartsAtItsTopAndKeepsItsHintsWhenEmpty) {
+    for (const bool empty : {false, true}) {
+        if (empty) ZRMSmithManager::purge();
+        auto* list = show(ZRMToolsSmithListLayer::create());
+        auto* scroller = list->child<TVLScrollView>(1);
+        EXPECT_FLOAT_EQ(scroller->height(), std::min(list->height() - 50, 370.f));
+        EXPECT_GE(scroller->getViewSize().height, scroller->height());
+        EXPECT_TRUE(list->childByTag(2) && list->childByTag(3)) << "both hints";
+        EXPECT_EQ(countOf("ZRMToolsSmithCellLayer"), empty ? 0u : 3u);
+        if (!empty) {
+            EXPECT_NEAR(seen("Tim")->parent()->worldFrame().top(), scroller->worldFrame().top() - 10, 0.5);
+        }
+    }
 }
 
 } // namespace
