@@ -63,6 +63,7 @@ TEST_F(ToolJourney, OneToolIsSoldFromItsDetails) {
     EXPECT_FALSE(sees("zrm_r_tool_btn_strengthen"));
     press("zrm_r_tool_btn_sale");
     EXPECT_TRUE(sees("message_cannot_be_sold"));
+    snap("sale-refused");
     EXPECT_FALSE(sees(OK));
     press(Close);
 
@@ -88,6 +89,7 @@ TEST_F(ToolJourney, UpToEightToolsAreSoldAtOnce) {
     startAtHub([&] { ids = grantAssortment(); });
     openTab(ZRMMenuTypeTools);
     press("zrm_r_tool_btn_sale");
+    snap("sale-empty");
     press(OK);
     EXPECT_FALSE(sees("ZRMToolsSaleSelectDetailLayer")) << "nothing is picked yet";
 

@@ -1,12 +1,8 @@
 #include "data/ZRMStatusUtils.h"
-#include "data/ZRMToolManager.h"
-#include "tests/driver/Sighting.h"
-#include "tests/support/EngineTest.h"
+#include "tests/tools/ToolFixture.h"
 #include "tools/widgets/ZRMToolsDetailCellLayer.h"
 #include "tools/widgets/ZRMToolsDetailLayer.h"
 #include "tools/widgets/ZRMToolsListLayer.h"
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -14,29 +10,8 @@ using Mode = ZRMToolDispType;
 using View = ZRMToolsDetailCellViewType;
 using RowEvent = ZRMToolsDetailCellEventType;
 
-/// The catalogue has an equip tool (1) with a skill of each level, a use tool (4) and one with no pictures (9000).
-class ToolWidgets : public EngineTest, public ZRMToolsListLayerDelegate, public ZRMToolsDetailCellLayerDelegate {
+class ToolWidgets : public ToolFixture, public ZRMToolsListLayerDelegate, public ZRMToolsDetailCellLayerDelegate {
 protected:
-    ToolWidgets() {
-        box().loadMasterData(Json::parse(R"({"tool": [{"id": 1, "category": 2, "name": "Daggers"},
-            {"id": 4, "category": 1, "name": "Bread"}, {"id": 9000, "category": 77, "name": "Novelty"}]})"));
-        box().loadMasterLevelData(Json::parse(R"({"toollevel": [
-            {"tool": 1, "skill": [{"level": 1, "type": 14, "value1": 3}, {"level": 2, "type": 2, "value1": 12},
-                {"level": 3, "type": 15, "value1": 55}, {"level": 4, "type": 1, "value1": -1}]},
-            {"tool": 4, "skill": [{"level": 1, "type": 1, "value1": 20, "rarelevel": 1}]},
-            {"tool": 9000, "skill": [{"level": 1, "type": 999, "rarelevel": 40}]}]})"));
-    }
-
-    static ZRMToolManager& box() { return *ZRMToolManager::sharedManager(); }
-    static size_t countOf(const std::string& name) { return lookFor(name).size(); }
-
-    template <class T>
-    static T* show(T* widget) {
-        scene()->removeAllChildren();
-        addTo(scene(), widget, 1);
-        step();
-        return widget;
-    }
     static ZRMToolCellLayer* showCell(int tool, int level) {
         return show(ZRMToolCellLayer::create(ZRMToolData::create(tool, level), nullptr));
     }
@@ -138,6 +113,124 @@ TEST_F(ToolWidgets, AFewCellsShowALargeBoxEachInItsToolsMode) {
         wait(0.2f);
     }
     EXPECT_EQ(m_tapped, expected);
+}
+
+TEST_F(ToolWidgets, APressTintsACellsPictureButNeitherItsFrameNorItsMark) {
+    own({{1, 2, 0}});
+    ZRMToolData* tool = owned(1);
+    tool->number = 1;
+    auto* cell = show(ZRMToolCellLayer::create(tool, this));
+    cell->changeType(Mode::Selected);
+    const auto tints = [cell] {
+        std::vector<std::pair<int, bool>> grey;
+        for (const Node* part : cell->children()) grey.emplace_back(part->tag(), part->color() == Grey);
+        return grey;
+    };
+    const std::vector<std::pair<int, bool>> pressed{{11, true}, {12, true}, {13, false}, {14, true},
+                                                    {15, true}, {20, true}, {21, true},  {22, true},
+                                                    {23, true}, {30, true}, {41, false}};
+
+    const Vec2 middle = cell->worldFrame().centre();
+    director().touches().began(0, middle);
+    EXPECT_EQ(tints(), pressed);
+    director().touches().moved(0, middle + Vec2{0, 60});
+    EXPECT_FALSE(tints().front().second);
+    director().touches().moved(0, middle);
+    EXPECT_TRUE(tints().front().second);
+    director().touches().ended(0, middle);
+    EXPECT_FALSE(std::ranges::any_of(tints(), &std::pair<int, bool>::second));
+    EXPECT_EQ(std::exchange(m_buttonEvents, {}),
+              (std::vector{TVLButtonViewEventTouchDown, TVLButtonViewEventDragOutside, TVLButtonViewEventDragInside,
+                           TVLButtonViewEventTouchUpInside}));
+
+    // A screen may switch a disabled cell on again: it then darkens under the finger, but still says nothing.
+    cell->changeType(Mode::Disabled);
+    cell->setTouchEnable(true);
+    director().touches().began(0, middle);
+    EXPECT_TRUE(tints().front().second);
+    director().touches().ended(0, middle);
+    EXPECT_FALSE(tints().front().second);
+    EXPECT_TRUE(m_buttonEvents.empty());
+}
+
+TEST_F(ToolWidgets, AClosableRowGreysAllOverWhileTheFingerIsOnIt) {
+    auto* row = show(ZRMToolsDetailCellLayer::createWithType(ZRMToolData::create(1, 1), View::Closable));
+    row->setDelegate(this);
+    const auto isGrey = [row] {
+        const bool back = row->childByTag(1)->color() == Grey, name = row->childByTag(6)->color() == Grey;
+        const bool picture = row->childByTag(4)->childByTag(11)->color() == Grey;
+        EXPECT_TRUE(back == name && name == picture);
+        return back;
+    };
+    const Vec2 middle{120, row->height() / 2}, away{120, row->height() + 40};
+
+    director().touches().began(0, middle);
+    EXPECT_TRUE(isGrey());
+    director().touches().moved(0, away);
+    EXPECT_FALSE(isGrey());
+    director().touches().moved(0, middle);
+    EXPECT_TRUE(isGrey());
+    director().touches().moved(0, away);
+    director().touches().ended(0, away);
+    step();
+    EXPECT_FALSE(isGrey());
+    EXPECT_TRUE(m_rowEvents.empty()) << "lifted outside";
+
+    tap(middle);
+    step();
+    EXPECT_FALSE(isGrey());
+    EXPECT_EQ(m_rowEvents, std::vector{RowEvent::Row});
+    EXPECT_EQ(takeSounds(), Sounds{Click});
+}
+
+TEST_F(ToolWidgets, ARowsButtonsCanBeSwitchedUntilTheRowIsRebuilt) {
+    auto* row = show(ZRMToolsDetailCellLayer::create(ZRMToolData::create(1, 1)));
+    row->setDelegate(this);
+    const Vec2 icon{25, row->height() / 2}, middle{120, row->height() / 2};
+
+    row->setTouchEnableSelf(true);
+    row->setTouchEnableIcon(false);
+    tap(icon);
+    tap(middle);
+    step();
+    EXPECT_EQ(std::exchange(m_rowEvents, {}), (std::vector{RowEvent::Row, RowEvent::Row})) << "through the icon too";
+
+    row->refresh(ZRMToolData::create(4, 1), View::Plain);
+    tap(icon);
+    tap(middle);
+    step();
+    EXPECT_EQ(m_rowEvents, std::vector{RowEvent::Icon});
+    EXPECT_EQ(row->getData()->toolId, 4);
+}
+
+TEST_F(ToolWidgets, TheGridShowsWhatEachToolMayDo) {
+    // Ids 1 to 5: equipped daggers, the base, their twin, daggers of another level and bread.
+    own({{1, 1, 1}, {1, 1, 0}, {1, 1, 0}, {1, 2, 0}, {4, 1, 0}});
+    box().setSmithToolFirst(owned(2));
+    auto* grid = show(ZRMToolsListLayer::create());
+    const auto modes = [grid] {
+        std::map<std::int64_t, Mode> shown;
+        for (ZRMToolCellLayer* cell : grid->child<RecyclingList<ZRMToolCellLayer>>(1)->cells())
+            shown[cell->getTool()->id] = cell->getType();
+        return shown;
+    };
+    using enum ZRMToolDispType;
+
+    grid->setToolSmithBase(owned(2));
+    grid->reloadList(ZRMToolsListViewType::Material);
+    EXPECT_EQ(modes(),
+              (std::map<std::int64_t, Mode>{{1, Equipped}, {2, Selected}, {3, Normal}, {4, Disabled}, {5, Disabled}}));
+
+    grid->setToolSmithBase(nullptr);
+    box().setAllSelectOFF();
+    grid->setDisableCategory(rules::UseToolCategory);
+    grid->updateAllCell();
+    EXPECT_EQ(modes(),
+              (std::map<std::int64_t, Mode>{{1, Equipped}, {2, Normal}, {3, Normal}, {4, Normal}, {5, Disabled}}));
+
+    grid->clearDisableCategory();
+    grid->updateAllCell();
+    EXPECT_EQ(modes().at(5), Normal);
 }
 
 } // namespace

@@ -44,8 +44,9 @@ picture("zrm_r_tool_use_frame", CELL, CELL, _bright_rim("lemon"), sparkle(5, 5, 
 picture("zrm_r_tool_ready_select", CELL, CELL, _bright_rim("orange"),
         group(plate(46, 14, "orange", 4, "lemon"), lettering(("装備中", "Equipped"), 23, 6.7, 9.5, fit=38), x=2, y=22))
 for _number in range(1, _MAX_TOOLS_PER_SALE + 1):
+    # Tucked into the corner, clear of the level on the cell's tab.
     picture(f"zrm_r_tool_select_{_number}", CELL, CELL, _bright_rim("red"),
-            icon("badge.svg", 37.5, 12.5, 25), lettering(str(_number), 37.5, 12, 14))
+            icon("badge.svg", 40.5, 10, 19), lettering(str(_number), 40.5, 9.6, 12))
 
 # The row. Its texts are white.
 _ROW = (plate(ROW_WIDTH, ROW_HEIGHT, "darkwood", 8, "wood")

@@ -97,7 +97,7 @@ void ZRMToolsLayer::setButtonReturnEnable(bool enable) {
 }
 
 void ZRMToolsLayer::setButtonSaleEnable(bool enable) {
-    header()->child<TVLButtonView>(SaleButton)->setTouchEnable(enable);
+    if (auto* button = header()->child<TVLButtonView>(SaleButton)) button->setTouchEnable(enable);
 }
 
 void ZRMToolsLayer::onTap(int tag) {

@@ -77,6 +77,7 @@ void ZRMToolsLayer::successOnSaleTool() {
     box->setAllSelectRemove();
 
     if (auto* popup = child<PopupFrame>(SalePopup)) {
+        m_grid->setVisible(true);
         m_grid->reloadList(ZRMToolsListViewType::Normal);
         popup->hideWithAnim();
     }

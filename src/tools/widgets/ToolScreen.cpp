@@ -19,9 +19,12 @@ void ToolScreen::initWithBackground(const std::string& file) {
 }
 
 void ToolScreen::setTitle(const std::string& key) {
-    removeChildByTag(Title);
     Sprite* title = localizedSprite(key);
-    add(title, Title, {centre().x, height() - title->height() / 2 + 5});
+    // A new title takes the place of the old one, so that the return button below it stays where it is.
+    const Node* old = childByTag(Title);
+    const Vec2 place = old ? old->position() : Vec2{centre().x, height() - title->height() / 2 + 5};
+    removeChildByTag(Title);
+    add(title, Title, place);
 }
 
 void ToolScreen::addSortButtonAndCount(int sortButtonTag, int countTag) {
@@ -46,7 +49,10 @@ void ToolScreen::onEventToolsSort(ZRMToolsSortLayer* popup, ZRMToolsSortType cho
 }
 
 void ToolScreen::updateSort(ZRMToolsSortType type) {
-    if (ZRMToolManager::sharedManager()->setSortType(type) && m_grid) m_grid->reloadList(gridLayout());
+    if (ZRMToolManager::sharedManager()->setSortType(type) && m_grid) {
+        m_grid->setVisible(true);
+        m_grid->reloadList(gridLayout());
+    }
     m_sortButton->setBackgroundWithFile(ZRMToolsSortLayer::openingButtonFile());
 }
 

@@ -28,9 +28,12 @@ bool ZRMToolsSortLayer::init() {
     initWithPanel("zrm_r_common_detail_back.png", {.backTag = Back});
     addBalloon(commentBalloon(localized("message_choose_sort"), Color::Black), Balloon);
 
-    Vec2 foot = panelCentre() + Vec2{0, 80};
+    // One centred column, each button's top 17 points below the foot of the one above it, whatever their heights.
+    float foot = panelCentre().y + 80;
     for (int tag = FirstOrder; const Order& order : Orders) {
-        foot.y -= addToPanel(localizedButton(order.choiceKey), tag++, foot, Anchor::Bottom)->height() + 17;
+        TVLButtonView* button = localizedButton(order.choiceKey);
+        if (tag > FirstOrder) foot -= button->height() + 17;
+        addToPanel(button, tag++, {panelCentre().x, foot}, Anchor::Bottom);
     }
     return true;
 }
