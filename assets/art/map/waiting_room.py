@@ -2,7 +2,7 @@
 
 from art.cast import zoruma
 from art.cast.pen import at
-from art.kit import balloon, caption, icon, inset, lettering
+from art.kit import balloon, caption, icon, lettering, plate, rect, sparkle
 from art.kit.motions import letters, sway
 from art.world import props
 from studio import picture
@@ -13,8 +13,10 @@ PERIOD = 1.6
 
 picture("zrm_r_online_wait_title", 140, 30,
         lettering(("対戦相手を募集中", "Finding rivals"), 68, 16, 16, fit=128))
-picture("zrm_r_online_wait_name_back", *SEAT, inset(*SEAT, 6, "#F3E2B8"),
-        icon("ship-wheel.svg", SEAT[0] / 2, SEAT[1] / 2, 34, opacity=.14))
+# A seat's plate: the name goes top left and the rate on the gold tag at the bottom right, in the game's black.
+picture("zrm_r_online_wait_name_back", *SEAT, plate(*SEAT, "parchment", 8),
+        rect(128, 22, 106, 18, 7, "#F6CF6A", stroke="#B8862E", stroke_width=1, opacity=.75),
+        icon("ship-wheel.svg", 141, 31, 14, opacity=.55), sparkle(230, 10, 7, "#FFF6C8"))
 picture("zrm_r_online_you", 40, 26, balloon(40, 26, 6, 18), caption("YOU", 20, 10, 13, 32, fill="var(--red)", weight=900))
 
 

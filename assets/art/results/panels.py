@@ -1,7 +1,8 @@
 """The dialogs for the treasure, the completion bonuses, what has opened on the map, and the tools."""
 
-from art.cast.pen import at, wash
-from art.kit import icon, inset, lettering, plate, ribbon, sparkle
+from art.cast import barrel
+from art.cast.pen import RED, at, wash
+from art.kit import icon, inset, lettering, plate, rect, ribbon, sparkle
 from art.kit.motions import film, glow, rays, twinkles
 from art.loot.finish import glints
 from art.world import nature, props
@@ -56,5 +57,12 @@ picture("zrm_r_result_newareastage_back", 284, 300,
                  at(40, 160, props.ship(), scale=.4)),
         text_plate(142, 55, 252, 44), text_plate(142, 247, 252, 50))
 
-# Four rows and part of a fifth, which shows that the list goes on.
-picture("zrm_r_result_toollist_back", 260, 272, inset(260, 272, 7))
+# Four rows and part of a fifth, which shows that the list goes on. A short list leaves the rack's pegboard and its
+# crossed cutlasses in sight, so one new tool does not sit alone on a bare sheet.
+_PEGS = "".join(group(rect(-1.6, -1.6, 3.2, 3.2, 1.6, "#B89866", opacity=.55), x=x, y=y)
+                for x in range(20, 260, 22) for y in range(17, 272, 22))
+picture("zrm_r_result_toollist_back", 260, 272, inset(260, 272, 7, "#E9D3A2"), _PEGS,
+        icon("compass-rose.svg", 130, 170, 170, material="wood", opacity=.12),
+        group(at(-16, 22, barrel.sword(RED), turn=42, scale=1.5),
+              at(16, 22, barrel.sword("#3585E0"), turn=-42, scale=1.5), x=130, y=160, opacity=.2),
+        rect(.5, .5, 259, 271, 7, stroke="#FFF6DC", stroke_width=1, opacity=.5))
