@@ -93,6 +93,7 @@ TEST_F(BattleTools, ToolsThatWorkOnThePlayers) {
     tap("zrm_r_battle_turn_2.png");
     until("zrm_r_battle_player_detail_back.png");
     EXPECT_TRUE(sees("zrm_r_battle_boss_face_101.png"));
+    EXPECT_TRUE(sees(battle().getCurrentStage()->name)) << "the nameless boss goes by its stage";
     snap("boss-detail");
 }
 

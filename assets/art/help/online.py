@@ -25,8 +25,10 @@ def _arena():
 def _room():
     names = (("あなた", "You"), ("ジャック", "Jack"), ("メアリー", "Mary"), "· · ·")
     rows = (shown("online_wait_name_back", 136, y, 204) + caption(name, 86, y, 14, anchor="start", weight=900)
-            + (medallion(58, y, 17, sailor, colour) if isinstance(name, tuple) else "")
-            for y, name, sailor, colour in zip(range(60, 206, 40), names, _SAILORS, barrel.SWORD_COLOURS))
+            + (medallion(58, y, 17, sailor, colour) + caption(f"RATE {rate}", 222, y + 8, 10, anchor="end", weight=900)
+               if isinstance(name, tuple) else "")
+            for y, name, sailor, colour, rate in zip(range(60, 206, 40), names, _SAILORS, barrel.SWORD_COLOURS,
+                                                     (6, 7, 5, 0)))
     return (spotlight("#3FA9C0", "#174A6E") + shown("online_wait_title", 136, 26, 140) + "".join(rows)
             + shown("online_you", 26, 48, 36))
 
