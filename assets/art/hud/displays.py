@@ -44,9 +44,11 @@ picture("zrm_r_battle_scroll_back", *METER, rect(1, 1, 10, 218, 5, "#40230F", st
         rect(2.2, 2.2, 7.6, 215.6, 3.8, stroke="var(--wood-light)", stroke_width=.9),
         line("".join(f"M4.5 {y}h3" for y in range(20, 210, 18)), "#D89A56", 1, .7), rivets((6, 6), (6, 214)))
 picture("zrm_r_battle_scroll_meter", 15, 16, arrow(15, 16, "left"))
+# The game stretches it to the hinted stretch of the barrel, so only its sides carry lines; it pulses, so it is bold.
 picture("zrm_r_battle_scroll_skill", 26, 20,
-        wash(box(0, 0, 26, 20), (0, "#3CFFD0", 0), (.2, "#10F0B0", 1), (.5, "#FFFFFF", 1), (.8, "#10F0B0", 1),
-             (1, "#3CFFD0", 0), across=True))
+        wash(box(0, 0, 26, 20), (0, "#0FCF9A", .95), (.18, "#3CFFD0", .9), (.5, "#FFFFFF", 1), (.82, "#3CFFD0", .9),
+             (1, "#0FCF9A", .95), across=True),
+        line("M1.2 0V20M24.8 0V20", INK, 1.6, .8), line("M3.4 0V20M22.6 0V20", "#FFFFFF", 1, .7))
 
 picture("zrm_r_battle_kp_back", 78, 42, group(plate(88, 40), x=-10, y=2), line("M2 22H72", "#D89A56", .7, .45),
         icon("coin.svg", 10, 13, 14), at(10, 31, gear.twin_daggers(), scale=.125))

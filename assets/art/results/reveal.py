@@ -29,7 +29,8 @@ _SACK = (solid("M-7-9L-11-18Q-5-15-2-19Q3-15 10-18L7-9z", "#E8B46A", 1.5, width=
 
 picture("zrm_r_battle_result_info_tool_back", 130, 34,
         _tally(at(20, 17.5, _SACK, scale=.74) + lettering("×", 46, 18, 17)))
-picture("zrm_r_battle_result_info_kp_back", 130, 34, _tally(icon("coin.svg", 17, 17, 25)))
+# The coin keeps to the round end, clear of a seven-figure count, which reaches 26 points from the left.
+picture("zrm_r_battle_result_info_kp_back", 130, 34, _tally(icon("coin.svg", 14.5, 17, 21)))
 button_picture("zrm_r_battle_result_info_close", "OK", 140, 42, "green")
 
 
