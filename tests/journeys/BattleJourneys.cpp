@@ -74,10 +74,18 @@ TEST_F(Battle, AWinBringsHomeThePotAndTheTreasureAndOpensTheNextStage) {
     startAtHub([this] { server().setExp(99); });
     const server::PlayerState before = server().player();
     server().forceTreasure(RareTreasure);
-    startBattle(FirstStage);
+    challengeStage(FirstStage);
+    until("ZRMBattleCoundDownLayer");
+    film("battle-count-down", {1.1f, 1.3f, 2.3f, 3.3f, 4.1f, 4.4f});
+    awaitFirstTurn();
     EXPECT_EQ(music(), "zrm_s_battle_bgm");
     EXPECT_EQ(ZRMStatusManager::sharedManager()->getstamina(), server().player().stamina);
     film("battle-first-turn", {0.5f, 2});
+    tap("Anne");
+    until("zrm_r_battle_player_detail_back.png");
+    snap("battle-own-detail");
+    tap("zrm_r_battle_player_detail_back.png");
+    untilGone("zrm_r_battle_player_detail_back.png");
 
     const int pot = battle().getKP();
     battle().addTool(ZRMToolData::create(40, 1));
