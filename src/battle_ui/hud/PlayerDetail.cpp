@@ -3,10 +3,13 @@
 #include "battle/ZRMBattleManager.h"
 #include "battle/ZRMBattleManagerHelper.h"
 #include "battle_ui/hud/Effects.h"
+#include "data/ZRMStatusManager.h"
 
 namespace {
 
 constexpr float Margin = 10;
+/// As on the panel, scaled with the pennant.
+constexpr float NameBelowBadge = 12.7f;
 
 /// A boss has no name and no STR of its own: it goes by its stage's name, and nothing wears it down.
 bool isNamelessBoss(const ZRMBattlePlayer& player) {
@@ -37,7 +40,14 @@ bool PlayerDetail::init(const PlayerPanel* panel, Size area) {
     const Vec2 faceAt{Margin, middle + 0.5f};
     if (!panel->isSelf()) addTo(this, fileSprite(panel->backFile(true)), Face, faceAt, Anchor::Left);
     addTo(this, panel->makeBossFace(), BossFace, faceAt, Anchor::Left);
-    addTo(this, fileSprite(panel->badgeFile()), Badge, half + Vec2{panel->isSelf() ? 12.f : 0.f, 10});
+    const Node* badge =
+        addTo(this, fileSprite(panel->badgeFile()), Badge, half + Vec2{panel->isSelf() ? 12.f : 0.f, 10});
+    if (panel->isSelf()) {
+        // The player's own pennant has no face, so its band carries the nickname, as on the row of panels.
+        const std::string nickname = ZRMStatusManager::sharedManager()->getName();
+        addTo(this, squeezed(messageLabel(nickname, 8, {.align = TextAlign::Centre}), pennant->width() - 16),
+              PennantName, badge->position() - Vec2{0, NameBelowBadge});
+    }
 
     const float left = pennant->width() + 2 * Margin;
     Label* name = squeezed(messageLabel(shownName(panel->player()), 15), width() - left - 2 * Margin);

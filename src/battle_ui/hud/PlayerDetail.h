@@ -6,7 +6,7 @@
 /// The board that covers the row of panels after a tap on one, with that player's name and STR.
 class PlayerDetail : public TVLView, public AnimationListener {
 public:
-    enum Tag { Back = 102, Pennant, Face, Badge, Name, Title, BarBack, Bar, Effect, BossFace };
+    enum Tag { Back = 102, Pennant, Face, Badge, Name, Title, BarBack, Bar, Effect, BossFace, PennantName };
 
     static PlayerDetail* create(const PlayerPanel* panel, Size area) { return make<PlayerDetail>(panel, area); }
     bool init(const PlayerPanel* panel, Size area);
