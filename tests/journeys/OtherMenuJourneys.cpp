@@ -70,11 +70,11 @@ protected:
     }
     const std::vector<std::string>& opened() { return game().activity().opener().opened(); }
 
-    /// From the top of the hidden tab bar to 10 points under the status bar.
+    /// From the top of the hidden tab bar to 10 points under the status bar, give or take the rounding to pixels.
     static void expectPageUnderTheStatusBar() {
         const Rect page = find<WebView>()->worldFrame();
-        EXPECT_EQ(page.y, layout::BottomBar.height);
-        EXPECT_EQ(page.top(), hub()->statusBar()->worldFrame().y - 10);
+        EXPECT_NEAR(page.y, layout::BottomBar.height, 1);
+        EXPECT_NEAR(page.top(), hub()->statusBar()->worldFrame().y - 10, 1);
     }
 };
 
