@@ -10,6 +10,7 @@
 #include "scenes/ZRMMenuScene.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
 #include "tavlo/TVLPushNotification.h"
+#include "tavlo/TVLStringUtil.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/OtherMenuSteps.h"
@@ -261,7 +262,8 @@ TEST_F(OtherJourney, ARefusedKnifeBreakdownShowsTheRefusalAndThenTheCounts) {
     choose(Entry::KnifeDetail);
     answerAlert(ServerCaller::RefusalAlert, ZRMAlertButtonTypeRetry);
     snap("knife-breakdown");
-    EXPECT_NE(textOf(find<ZRMAlertLayer>()).find("無料配布分：7本\n購入分：0本"), std::string::npos);
+    EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(TVLStringUtil::fill(localized("message_knife_breakdown"), 7, 0)),
+              std::string::npos);
     answerAlert(Menu::BreakdownAlert);
 }
 
