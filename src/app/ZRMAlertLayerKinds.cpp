@@ -9,6 +9,7 @@
 #include "data/ZRMStatusUtils.h"
 #include "data/ZRMToolManager.h"
 #include "data/ZRMToolUtils.h"
+#include "tavlo/TVLStringUtil.h"
 
 #include <fmt/format.h>
 
@@ -126,11 +127,11 @@ ZRMAlertLayer* ZRMAlertLayer::createMaintenance(const Json& answer, ZRMAlertButt
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createPurchaseSuccess(Listener* listener) {
-    return createNotice("message_thank_you", "購入のお手続きを完了致しました！\n", listener);
+    return createNotice("message_thank_you", localized("message_purchase_done"), listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createPurchaseError(Listener* listener) {
-    return createNotice("message_error", "購入時エラーが発生しました。申し訳ありません。\n", listener);
+    return createNotice("message_error", localized("message_purchase_failed"), listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createOnlineError(int code, Listener* listener) {
@@ -139,20 +140,14 @@ ZRMAlertLayer* ZRMAlertLayer::createOnlineError(int code, Listener* listener) {
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createKnifeDetail(Listener* listener, int freeCount, int chargeCount) {
-    const std::string message = fmt::format("魔法のナイフ 所持数内訳\n"
-                                            "無料配布分：{}本\n"
-                                            "購入分：{}本\n"
-                                            "魔法のナイフは無料配布分から先に消費されます。",
-                                            freeCount, chargeCount);
+    const std::string message = TVLStringUtil::fill(localized("message_knife_breakdown"), freeCount, chargeCount);
     return createNotice("message_confirm_buy", message, listener);
 }
 
 ZRMAlertLayer* ZRMAlertLayer::createBossRequireRate(Listener* listener, int requiredRate, int currentRate) {
-    const std::string message = fmt::format("必要なレーティング：{}\n"
-                                            "現在のレーティング：{}\n"
-                                            "オンラインバトルに勝利してオンラインレートをアップさせよう！",
-                                            ZRMStatusUtils::getDispRateWithRate(requiredRate),
-                                            ZRMStatusUtils::getDispRateWithRate(currentRate));
+    const std::string message =
+        TVLStringUtil::fill(localized("message_rate_required"), ZRMStatusUtils::getDispRateWithRate(requiredRate),
+                            ZRMStatusUtils::getDispRateWithRate(currentRate));
     return createNotice("message_runk_is_not_enough", message, listener);
 }
 

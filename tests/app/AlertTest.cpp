@@ -1,5 +1,6 @@
 #include "data/ZRMDataRetainer.h"
 #include "data/ZRMToolManager.h"
+#include "tavlo/TVLLocalizedString.h"
 #include "tavlo/TVLScrollView.h"
 #include "tests/app/ShellTest.h"
 
@@ -10,6 +11,7 @@ namespace {
 using Alert = ZRMAlertLayer;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class AlertLayer : public ShellTest, public ZRMAlertLayerDelegate {
 protected:
@@ -69,9 +71,28 @@ TEST_F(AlertLayer, ComposesItsTextsAndButtons) {
     const Alert* failure = Alert::createAPIError(ZRMAPIError::create(), "Oh.", this, true);
     EXPECT_THAT(message(failure), EndsWith("Oh.\n\nError(0:0:0)"));
     expectButtons(failure, ZRMAlertButtonTypeRetry, ZRMAlertButtonTypeTitle);
+}
 
-    EXPECT_THAT(message(Alert::createKnifeDetail(this, 3, 10)), HasSubstr("\n無料配布分：3本\n購入分：10本\n"));
-    EXPECT_THAT(message(Alert::createBossRequireRate(this, 150, 0)), HasSubstr("：16\n現在のレーティング：1\n"));
+TEST_F(AlertLayer, SaysItsFixedNoticesInThePlayersLanguage) {
+    const struct {
+        const char* language;
+        const char *knives, *rate, *purchase;
+    } cases[] = {
+        {"ja", "\n無料配布分：3本\n購入分：10本\n", "：16\n現在のレーティング：1\n",
+         "購入のお手続きを完了致しました！\n"},
+        {"en", "\nGiven free: 3\nBought: 10\n", "Rating needed: 16\nYour rating: 1\n", "Your purchase is complete!\n"},
+    };
+    const std::string language = TVLLocalizedString::getDefaultLanguage();
+    for (const auto& each : cases) {
+        TVLLocalizedString::setDefaultLanguage(each.language);
+        TVLLocalizedString::purge(); // the texts already read are kept
+        EXPECT_THAT(message(Alert::createKnifeDetail(this, 3, 10)), HasSubstr(each.knives));
+        EXPECT_THAT(message(Alert::createBossRequireRate(this, 150, 0)), HasSubstr(each.rate));
+        EXPECT_EQ(message(Alert::createPurchaseSuccess(this)), each.purchase);
+        EXPECT_THAT(message(Alert::createPurchaseError(this)), Not(testing::IsEmpty()));
+    }
+    TVLLocalizedString::setDefaultLanguage(language);
+    TVLLocalizedString::purge();
 }
 
 TEST_F(AlertLayer, OffersAToolOnlyWhenItCanBeUsed) {

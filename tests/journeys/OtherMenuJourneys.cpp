@@ -10,6 +10,7 @@
 #include "scenes/ZRMMenuScene.h"
 #include "scenes/hub/ZRMMenuStatusLayer.h"
 #include "tavlo/TVLPushNotification.h"
+#include "tavlo/TVLStringUtil.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/OtherMenuSteps.h"
@@ -261,7 +262,8 @@ TEST_F(OtherJourney, ARefusedKnifeBreakdownShowsTheRefusalAndThenTheCounts) {
     choose(Entry::KnifeDetail);
     answerAlert(ServerCaller::RefusalAlert, ZRMAlertButtonTypeRetry);
     snap("knife-breakdown");
-    EXPECT_NE(textOf(find<ZRMAlertLayer>()).find("無料配布分：7本\n購入分：0本"), std::string::npos);
+    EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(TVLStringUtil::fill(localized("message_knife_breakdown"), 7, 0)),
+              std::string::npos);
     answerAlert(Menu::BreakdownAlert);
 }
 
@@ -377,7 +379,9 @@ TEST_F(OtherJourney, TheScreenItselfCanAskForTheInquiryMailAndTheKnifeBreakdown)
     const Ref<ZRMAlertLayer> breakdown = find<ZRMAlertLayer>();
     EXPECT_EQ(breakdown->parent(), screen);
     EXPECT_EQ(breakdown->tag(), 4);
-    EXPECT_NE(textOf(breakdown).find("無料配布分：5本"), std::string::npos) << textOf(breakdown);
+    EXPECT_NE(textOf(breakdown).find(TVLStringUtil::fill(localized("message_knife_breakdown"), 5, 0)),
+              std::string::npos)
+        << textOf(breakdown);
     answerAlert(Menu::BreakdownAlert);
 
     server().failOnce("getContactInfo.api", Fault::Refused);
@@ -442,14 +446,18 @@ TEST_F(OperatorJourney, PresentsAreReceivedAndFailedCallsAreNotSentAgain) {
 }
 
 TEST_F(OperatorJourney, ABreakdownCountsWhatIsMissingOrNoNumberAsNone) {
-    const std::pair<const char*, const char*> cases[]{
-        {R"({"status":"OK","chargecount":3})", "無料配布分：0本\n購入分：3本"},
-        {R"({"status":"OK","freecount":4.9,"chargecount":"7"})", "無料配布分：4本\n購入分：0本"},
+    const struct {
+        const char* answer;
+        int free, bought;
+    } cases[]{
+        {R"({"status":"OK","chargecount":3})", 0, 3},
+        {R"({"status":"OK","freecount":4.9,"chargecount":"7"})", 4, 0},
     };
-    for (const auto& [answer, counts] : cases) {
+    for (const auto& [answer, free, bought] : cases) {
         server().answerOnce("getKnifeDetail.api", answer);
         tap("zrm_r_menu_operate_pc");
         until("ZRMAlertLayer");
+        const std::string counts = TVLStringUtil::fill(localized("message_knife_breakdown"), free, bought);
         EXPECT_NE(textOf(find<ZRMAlertLayer>()).find(counts), std::string::npos) << answer;
         answerAlert(ZRMOperaterMenuLayer::BreakdownAlert);
     }

@@ -222,7 +222,7 @@ TEST_F(StartJourney, ABrokenManifestRestartsTheGame) {
     server().failOnce("res.json", Fault::Garbage);
     launchSignedUp();
     EXPECT_EQ(alertTag(), ZRMTopSceneAlertTagError);
-    EXPECT_TRUE(sees("エラーが発生しました"));
+    EXPECT_TRUE(sees(localized("message_resource_error")));
     tap(Retry);
     untilHub();
     EXPECT_EQ(server().callCount("getMaintenance.api"), 2);

@@ -4,7 +4,7 @@ import cmath
 import math
 
 from art.cast import barrel, zoruma
-from art.cast.pen import GOLD, INK, WHITE, at, box, flat, glow, line, oval, rays, solid, star, tube, wash
+from art.cast.pen import GOLD, INK, WHITE, at, box, clipped, flat, glow, line, oval, rays, solid, star, tube, wash
 from art.kit import balloon, caption, icon, lettering, plate
 from studio import element, group, use, world
 
@@ -32,6 +32,14 @@ def treasure(number):
 
 def tab(name):
     return f"zrm_r_main_menu_{name}_on_f2p.png"
+
+
+def tab_tile(name, height=30):
+    """A tab of the hub as a small framed tile round the origin. The tab itself has no lower rim, as it stands on
+    the screen's edge, and looks cut off without one."""
+    width = height * 54 / 50
+    frame = box(-width / 2, -height / 2, width, height, 5)
+    return clipped(frame, use(tab(name), -width / 2, -height / 2, width, height)) + line(frame, INK, 1.6)
 
 
 def words(japanese_and_english):

@@ -11,7 +11,8 @@ from studio import group
 
 from .book import Page, chapter
 from .figures import (ANCHOR, DAGGERS, SMALL_BARREL, SMALL_SWORD, WHOLE_VIEW, bang, card, cell, finger, in_barrel,
-                      pointer, prize, says, scenery, shown, six_cards, spotlight, tab, tag, tool, treasure)
+                      pointer, prize, says, scenery, shown, six_cards, spotlight, tab, tab_tile, tag, tool,
+                      treasure)
 
 _CHEST = "zrm_r_battle_treasure.png"
 _RARE_FIND = 11
@@ -104,7 +105,7 @@ chapter(("はじめに", "Getting Started"), "red", {
          "Zoruma the pirate is hiding in a barrel with all his loot!"),
         (group(arrow(16, 24, "right"), x=-6, y=-12), "矢印をタップするか、\n横にスワイプしてページをめくろう。",
          "Tap the arrows, or swipe sideways, to turn the pages."),
-        (tab("other"), "この本は「その他」から\nいつでも読み返せるよ。",
+        (tab_tile("other"), "この本は「その他」から\nいつでも読み返せるよ。",
          "You can read this book again at any time under More.")]),
     "outline_01": Page(("ゾルマを飛ばせ！", "Send Him Flying!"), _goal(), [
         (SMALL_SWORD, "ライバルと順番に、\n樽の穴へナイフを刺していこう。",
@@ -113,7 +114,7 @@ chapter(("はじめに", "Getting Started"), "red", {
          "One hidden hole is the hit. Stab it, and out he flies!"),
         (_CHEST, "飛ばした人の勝ち。\nお宝をひとりじめだ！", "Whoever makes him fly wins, and keeps the treasure.")]),
     "outline_02": Page(("ステージを選ぼう", "Pick a Stage"), _map(), [
-        (tab("map"), "マップで島、ステージの順に選んで\nバトルを始めよう。",
+        (tab_tile("map"), "マップで島、ステージの順に選んで\nバトルを始めよう。",
          "On the map, tap an island, then a stage, then Battle."),
         ("zrm_r_map_sign_treasure_on.png", "名前の下の宝石と王冠は、\nそこで見つけたお宝のしるし。",
          "The gems and the crown show which treasures you have found there."),

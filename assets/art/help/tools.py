@@ -5,8 +5,8 @@ from art.kit import caption, icon, lettering, planks
 
 from .book import VIEW, Page, chapter
 from .figures import (ANCHOR, BOMB, BREAD, CAT, COMPASS, DAGGERS, FEATHER, HAMMOCK, LUCKY_CAT, MAGNET, PINCERS, SHIELD,
-                      TOOLS, TRIDENT, card, cell, finger, pointer, prize, shown, six_cards, spotlight, tab, tag, tool,
-                      words)
+                      TOOLS, TRIDENT, card, cell, finger, pointer, prize, shown, six_cards, spotlight, tab_tile, tag,
+                      tool, words)
 
 
 def _row(number, y):
@@ -77,7 +77,7 @@ def _smith():
 
 chapter(("バトルの準備", "Getting Ready"), "blue", {
     "ready_01": Page(("道具を持っていこう", "Pack Your Tools"), _slots(), [
-        (tab("ready"), "バトルに持っていけるのは、\n装備4つと消費アイテム1つ。",
+        (tab_tile("ready"), "バトルに持っていけるのは、\n装備4つと消費アイテム1つ。",
          "You can take four pieces of gear and one item into battle."),
         (tool(CAT), "スロットをタップして、\n入れる道具を選ぼう。", "Tap a slot, then choose the tool to put in it."),
         (shown("tool_close", 0, 0, 50), "×ではずせるよ。\n画面を移ると自動で保存される。",
@@ -102,7 +102,7 @@ chapter(("道具箱", "The Tool Box"), "green", {
         (tool(MAGNET), "道具をタップすると、\nくわしい説明が見られるよ。", "Tap any tool in the box to read what it does."),
         ("coin.svg", "いらない道具は8個までまとめて\nKPに。装備中の道具は売れない。",
          "Sell up to eight at a time for KP. Equipped tools cannot be sold."),
-        (tab("tool"), "箱があふれるとバトルに出られない。\n売るか、魔法のナイフで広げよう。",
+        (tab_tile("tool"), "箱があふれるとバトルに出られない。\n売るか、魔法のナイフで広げよう。",
          "An overfull box keeps you ashore: sell, or extend it for a magic knife.")]),
     "tool_02": Page(("鍛冶屋で強化", "Visit the Smith"), _smith(), [
         (tool(DAGGERS), "同じレベルの同じ装備が2つあれば\n「強化」でレベルを上げられる。",

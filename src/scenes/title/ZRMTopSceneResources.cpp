@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float BusyRetrySeconds = 1;
-constexpr const char* ResumeMessage = "何らかのエラーが発生しました。Resumeします。";
 
 } // namespace
 
@@ -75,13 +74,13 @@ void ZRMTopScene::showResourceAlert(const std::string& message, ZRMTopSceneAlert
 }
 
 void ZRMTopScene::showError() {
-    showResourceAlert("エラーが発生しました", ZRMTopSceneAlertTagError);
+    showResourceAlert(localized("message_resource_error"), ZRMTopSceneAlertTagError);
 }
 
 void ZRMTopScene::showErrorForResume() {
-    showResourceAlert(ResumeMessage, ZRMTopSceneAlertTagResume);
+    showResourceAlert(localized("message_resource_resume"), ZRMTopSceneAlertTagResume);
 }
 
 void ZRMTopScene::showErrorForResumeEnglish() {
-    showResourceAlert(ResumeMessage, ZRMTopSceneAlertTagResumeEnglish);
+    showResourceAlert(localized("message_resource_resume"), ZRMTopSceneAlertTagResumeEnglish);
 }

@@ -8,7 +8,8 @@
 
 /// One section of the gacha's animation, and what the game does as it begins.
 struct ZRMGachaAnimLayerSectionData {
-    enum class Cue { None, OfferSword, Pop, Bell, Fanfare, GrandFanfare, AwaitTap, End };
+    /// `Cheer` is the crowd alone, for a section that wants it; the finales cheer with their fanfare.
+    enum class Cue { None, OfferSword, Pop, Bell, Fanfare, GrandFanfare, AwaitTap, End, Cheer };
 
     std::string sectionName;
     Cue cue = Cue::None;

@@ -22,6 +22,7 @@ constexpr float PopTime = 0.8f;
 constexpr float BellTime = 1.4f;
 constexpr float FanfareTime = 1.0f;
 constexpr float GrandFanfareTime = 0.45f;
+constexpr float CheerTime = 1.0f;
 
 ZRMSoundUtils* sounds() {
     return ZRMSoundUtils::getInstance();
@@ -80,7 +81,12 @@ void ZRMGachaAnimLayer::perform(Cue cue) {
     case Cue::GrandFanfare: return after(GrandFanfareTime, [] { playFanfare(true); });
     case Cue::AwaitTap: return addAnimEndButton();
     case Cue::End: return delegateDidEndAnim();
+    case Cue::Cheer: return playSoundCheearWithDelay();
     }
+}
+
+void ZRMGachaAnimLayer::playSoundCheearWithDelay() {
+    after(CheerTime, [] { sounds()->playEffect_BattleCheer(); });
 }
 
 void ZRMGachaAnimLayer::addKnifeMoveButton() {

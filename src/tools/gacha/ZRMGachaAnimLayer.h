@@ -33,6 +33,8 @@ public:
     void stand();
     /// Starts the show. Later calls do nothing.
     void didEndViewChangeMove();
+    /// The crowd cheers a second later, as it does after a fanfare.
+    void playSoundCheearWithDelay();
 
 private:
     bool isAnimSectionCounterValid() const { return m_next < m_playList.sections.size(); }

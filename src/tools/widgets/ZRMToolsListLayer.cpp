@@ -39,7 +39,8 @@ void ZRMToolsListLayer::reloadList(ZRMToolsListViewType view) {
     const Vec2 top{centre().x, height() - (isSale ? RoomForSaleBar : 0)};
     add(grid, Scroller, top, Anchor::Top);
     add(fileSprite("zrm_r_common_scrolling_up.png"), UpHint, top);
-    add(fileSprite("zrm_r_common_scrolling_down.png"), DownHint, top - Vec2{0, window.height});
+    // Standing on the window's lower edge rather than across it, so that the hub's tab bar does not hide half of it.
+    add(fileSprite("zrm_r_common_scrolling_down.png"), DownHint, top - Vec2{0, window.height}, Anchor::Bottom);
 }
 
 void ZRMToolsListLayer::fill(ZRMToolCellLayer* cell, int index) const {
