@@ -101,6 +101,29 @@ Renderer::Renderer(std::unique_ptr<GlWindow> window, std::unique_ptr<QuadPipelin
       m_white(m_pages->place(TrimmedPicture(Image({1, 1}, {255, 255, 255, 255})))),
       m_passes(1) { // outside a frame there is a pass of no size, in which nothing can be seen
     currentRenderer = this;
+    compileDrawingStates();
+}
+
+/// A driver may compile a program for each combination of states the first time it draws with it, which takes software
+/// OpenGL a few frames' time. That is done here, before the first frame, with every combination that a frame can need:
+/// its switches between the two shaders cost it once more the next time round, hence the rounds.
+void Renderer::compileDrawingStates() {
+    constexpr int Rounds = 3;
+    const PixelSize size = m_window->pixelSize();
+    const Rect window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    const Transform toPixels = flipOnto({0, 0, 1, 1}, window);
+    DrawList states;
+    int batch = 0;
+    for (const bool blended : {false, true}) {
+        for (const bool filtered : {false, true}) {
+            for (const Pixel colour : {Pixel{255, 255, 255, 255}, Pixel{0, 0, 0, 255}}) {
+                // Batches break where the scissor changes.
+                const PixelRect scissor{0, 0, size.width, size.height - batch++};
+                states.add(makeQuad(*m_white, {0, 0, 1, 1}, toPixels, colour), m_white, scissor, blended, filtered);
+            }
+        }
+    }
+    for (int round = 0; round < Rounds; ++round) m_pipeline->drawToWindow(states, size);
 }
 
 Renderer::~Renderer() {

@@ -58,6 +58,7 @@ public:
     // For textures and render textures.
 
     TexturePages& pages() { return *m_pages; }
+    const TexturePages& pages() const { return *m_pages; }
     /// What is recorded until `endTarget` goes to `target`, over which the rectangle `world` is stretched.
     void beginTarget(const TextureRegion& target, const Rect& world);
     void endTarget(const TextureRegion& target, Pixel background);
@@ -74,6 +75,8 @@ private:
     };
 
     Renderer(std::unique_ptr<GlWindow> window, std::unique_ptr<QuadPipeline> pipeline);
+
+    void compileDrawingStates();
 
     void beginPass(const Rect& world, const Rect& pixels);
     DrawList endPass();

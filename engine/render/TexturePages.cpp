@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <bit>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,16 @@ GLenum fastestPictureFormat() {
 }
 
 } // namespace
+
+/// The software OpenGL of the desktop compiles its programs anew for a texture with a side that is a power of two, so
+/// pages of pictures keep clear of those sides, where they may: the programs that `Renderer` compiles ahead then serve
+/// every page.
+PixelSize TexturePages::pagePictureSize(PixelSize size) const {
+    const auto awayFromPowerOfTwo = [this](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) && side < m_maxSide ? side + 1 : side;
+    };
+    return {awayFromPowerOfTwo(size.width), awayFromPowerOfTwo(size.height)};
+}
 
 TexturePage::TexturePage(PixelSize pageSize, unsigned format) : size(pageSize) {
     glGenTextures(1, &name);
@@ -59,7 +70,7 @@ std::shared_ptr<TextureRegion> TexturePages::place(TrimmedPicture picture) {
     if (isSmall(size)) {
         findSharedRoom(*region, size);
     } else {
-        region->page = addPage(size, m_pictureFormat);
+        region->page = addPage(pagePictureSize(size), m_pictureFormat);
         region->slot = {0, 0, size.width, size.height};
     }
     region->border = TrimmedPicture::Border;
@@ -99,7 +110,7 @@ void TexturePages::findSharedRoom(TextureRegion& region, PixelSize size) {
         region.slot = *slot;
         return;
     }
-    region.page = addPage({SharedPageSide, SharedPageSide}, m_pictureFormat);
+    region.page = addPage(pagePictureSize({SharedPageSide, SharedPageSide}), m_pictureFormat);
     region.slot = *region.page->packer.emplace(SharedPageSide).take(size);
 }
 

@@ -51,6 +51,7 @@ public:
     bool allows(PixelSize size) const { return size.width <= m_maxSide && size.height <= m_maxSide; }
 
 private:
+    PixelSize pagePictureSize(PixelSize size) const;
     std::shared_ptr<TexturePage> addPage(PixelSize size, unsigned format);
     void findSharedRoom(TextureRegion& region, PixelSize size);
 
