@@ -48,6 +48,10 @@ const std::shared_ptr<TextureRegion>& Texture::regionOn(TexturePages& pages) {
     return m_region;
 }
 
+bool Texture::isPlaced() const {
+    return m_region && !m_region->isLost();
+}
+
 Image Texture::decode() const {
     if (auto image = m_source(); image && image->size() == m_pixelSize) return std::move(*image);
     reportDamaged(m_name, "its pixels cannot be decoded");

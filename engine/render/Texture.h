@@ -35,6 +35,8 @@ public:
     /// For the renderer: where the picture lies on those pages, after putting it there if need be.
     const std::shared_ptr<TextureRegion>& regionOn(TexturePages& pages);
     void setRegion(std::shared_ptr<TextureRegion> region) { m_region = std::move(region); }
+    /// Whether it has a region that is still there.
+    bool isPlaced() const;
 
 private:
     /// A transparent picture stands in for one that cannot be decoded after all.

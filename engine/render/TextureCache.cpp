@@ -32,7 +32,13 @@ TextureCache::~TextureCache() = default;
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* cached = find(file)) return cached;
     Texture* texture = Texture::createFromFile(file);
-    if (texture) m_textures.emplace(Files::fullPath(file), texture);
+    if (!texture) return nullptr;
+    const std::string path = Files::fullPath(file);
+    m_textures.emplace(path, texture);
+    if (const Renderer* renderer = Renderer::current(); renderer && renderer->pages().allows(texture->pixelSize())) {
+        m_prefetches.push_back(std::make_shared<Prefetch>(Prefetch{path, texture}));
+        feedPrefetcher();
+    }
     return texture;
 }
 
@@ -77,6 +83,39 @@ void TextureCache::finish(const std::shared_ptr<Request>& request, std::optional
         request->texture->setRegion(renderer->pages().place(std::move(*picture)));
     }
     request->callback(entry->second);
+}
+
+/// Each frame uploads what has been decoded since the last, so the decoding runs only a little ahead. A texture that
+/// has gone, or that has been shown already, is skipped.
+void TextureCache::feedPrefetcher() {
+    constexpr std::int64_t MostPixelsAtOnce = 1'000'000;
+    if (!m_prefetcher) m_prefetcher = std::make_unique<PictureDecoder>();
+
+    std::erase_if(m_prefetches, [](const auto& prefetch) {
+        const Texture* texture = prefetch->texture.get();
+        return !prefetch->started && (!texture || texture->isPlaced());
+    });
+    std::int64_t pixels = 0;
+    for (const auto& prefetch : m_prefetches) {
+        const Texture* texture = prefetch->texture.get();
+        if (texture) pixels += std::int64_t{texture->pixelSize().width} * texture->pixelSize().height;
+        if (pixels > MostPixelsAtOnce && prefetch != m_prefetches.front()) return;
+        if (std::exchange(prefetch->started, true)) continue;
+        m_prefetcher->decode(prefetch->path, [this, pending = std::weak_ptr(prefetch)](auto picture) {
+            if (const auto stillWanted = pending.lock()) finishPrefetch(stillWanted, std::move(picture));
+        });
+    }
+}
+
+/// A picture that cannot be decoded is left to the first frame that shows it, which reports it.
+void TextureCache::finishPrefetch(const std::shared_ptr<Prefetch>& prefetch, std::optional<TrimmedPicture> picture) {
+    m_prefetches.remove(prefetch);
+    Texture* texture = prefetch->texture.get();
+    Renderer* renderer = Renderer::current();
+    if (texture && !texture->isPlaced() && renderer && picture) {
+        texture->setRegion(renderer->pages().place(std::move(*picture)));
+    }
+    feedPrefetcher();
 }
 
 Texture* TextureCache::find(const std::string& file) const {

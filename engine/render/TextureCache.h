@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Weak.h"
 #include "engine/render/Texture.h"
 
 #include <list>
@@ -13,6 +14,10 @@ struct TrimmedPicture;
 
 /// Keeps one texture for each picture file, so that all who show a picture share it. A texture that is removed lives on
 /// for as long as something holds it.
+///
+/// While there is a window, a picture that is loaded is decoded in the background straight away, and put on its page a
+/// few frames later: a screen is mostly built some frames before it shows, behind a fade, and then its first frame
+/// finds its pictures ready. One that is shown sooner is decoded there and then, as without a window.
 class TextureCache : public Object {
 public:
     /// Gets null when the picture cannot be loaded.
@@ -42,13 +47,23 @@ public:
 
 private:
     struct Request;
+    struct Prefetch {
+        std::string path;
+        Weak<Texture> texture;
+        bool started = false;
+    };
 
     void feedDecoder();
     void finish(const std::shared_ptr<Request>& request, std::optional<TrimmedPicture> picture);
+    void feedPrefetcher();
+    void finishPrefetch(const std::shared_ptr<Prefetch>& prefetch, std::optional<TrimmedPicture> picture);
 
     std::unordered_map<std::string, Ref<Texture>> m_textures; ///< By full path.
     std::list<std::shared_ptr<Request>> m_requests;
     std::unique_ptr<PictureDecoder> m_decoder;
+    /// A thread of its own, so that no picture asked for with a callback waits for these.
+    std::list<std::shared_ptr<Prefetch>> m_prefetches;
+    std::unique_ptr<PictureDecoder> m_prefetcher;
 };
 
 } // namespace engine

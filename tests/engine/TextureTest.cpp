@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -115,6 +117,51 @@ TEST_F(TextureTest, AnAsynchronousLoadOfUndecodablePixelsFails) {
     step();
     EXPECT_EQ(loaded, std::optional<Texture*>(nullptr));
     EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(TextureTest, WithAWindowALoadedPictureIsOnItsPageBeforeItIsFirstSeen) {
+    std::vector<std::pair<std::string, Texture*>> loaded;
+    for (const int side : {1500, 1000, 20}) {
+        const std::string path = saved(std::to_string(side) + ".png", Image({side, side}, Red));
+        loaded.emplace_back(path, cache().load(path));
+    }
+    // A million pixels a step at most, but the first whatever its size.
+    for (const std::size_t placed : {1, 2, 3}) {
+        step();
+        for (std::size_t index = 0; index < loaded.size(); ++index) {
+            EXPECT_EQ(loaded[index].second->isPlaced(), index < placed) << index;
+        }
+    }
+
+    std::filesystem::remove(loaded.back().first); // it is not read again
+    show(Sprite::createWithTexture(loaded.back().second));
+    EXPECT_EQ(screen.at({5, 5}), Red);
+    EXPECT_TRUE(takeProblems().empty());
+}
+
+TEST_F(TextureTest, APictureShownBeforeItsTurnToBeDecodedIsDecodedThereAndThen) {
+    const std::string first = saved("first.png", Image({1500, 1500}, Green));
+    const std::string second = saved("second.png", Image({40, 40}, Red));
+    cache().load(first);
+    show(Sprite::create(second));
+    EXPECT_EQ(screen.at({5, 5}), Red);
+    step(2);
+    EXPECT_EQ(screen.at({5, 5}), Red);
+}
+
+TEST_F(TextureTest, PicturesWithSidesOfPowersOfTwoShowToTheirEdges) {
+    for (const PixelSize size : {PixelSize{256, 512}, PixelSize{128, 300}, PixelSize{300, 256}}) {
+        scene()->removeAllChildren();
+        Image picture(size, Green);
+        paint(picture, {size.width - 2, 0, 2, size.height}, Red);
+        Sprite* sprite = show(Sprite::createWithTexture(Texture::createFromImage(std::move(picture))));
+        for (const float scale : {1.0f, 1.5f}) {
+            sprite->setScale(scale);
+            const float right = size.width / 2.0f * scale;
+            EXPECT_TRUE(isAbout(screen.at({right - 0.5f, 2}), Red)) << size.width << "x" << size.height << " " << scale;
+            EXPECT_EQ(screen.at({right + 0.5f, 2}), Black) << size.width << "x" << size.height << " " << scale;
+        }
+    }
 }
 
 TEST_F(TextureTest, ShuttingDownDropsTheLoadsUnderWay) {
