@@ -6,35 +6,57 @@
 
 namespace {
 
-/// Each begins with the game's caches empty, and the quickest counts. The first is slower by what the system takes
-/// to hand a young process its memory.
-constexpr int Launches = 3;
+using Times = std::map<std::string, double>;
 
-const bench::Figure figure("building", [](bench::Report& report) {
-    const auto renderer = bench::Player::openWindow();
-    std::map<std::string, double> best;
+/// Plays one launch and its tour, with the game's caches empty, and gives the longest frame on the way to each screen.
+Times launchAndTour(Renderer& renderer) {
+    Times longestTo;
+    std::optional<double> frameStart;
+    double longest = 0;
+    const TemporaryDirectory folder;
+    bench::Player player(renderer, folder);
+    player.onEveryStep([&] {
+        player.draw();
+        const double now = bench::processorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        longest = std::max(longest, now - frameStart.value_or(now));
+        frameStart = now;
+    });
+    const auto note = [&](const std::string& screen) {
+        player.wait(0.5f);
+        longestTo[screen] = longest;
+    };
+    player.start();
+    note("title and hub");
+    player.takeTour({.setsOut = [&](const std::string&) { longest = 0; }, .arrives = note});
+    return longestTo;
+}
 
-    for (int launch = 0; launch < Launches; ++launch) {
-        std::optional<double> frameStart;
-        double longest = 0;
-        const TemporaryDirectory folder;
-        bench::Player player(*renderer, folder);
-        player.onEveryStep([&] {
-            player.draw();
-            const double now = bench::processorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            longest = std::max(longest, now - frameStart.value_or(now));
-            frameStart = now;
-        });
-        const auto note = [&](const std::string& screen) {
-            player.wait(0.5f);
-            double& time = best.emplace(screen, longest).first->second;
-            time = std::min(time, longest);
-        };
-        player.start();
-        note("title and hub");
-        player.takeTour({.setsOut = [&](const std::string&) { longest = 0; }, .arrives = note});
+void reportTimes(bench::Report& report, const Times& times, const std::string& prefix = {}) {
+    for (const auto& [screen, time] : times) {
+        report.atMost({prefix + screen, time}, 3, {"a frame", bench::FrameMilliseconds});
     }
-    for (const auto& [screen, time] : best) report.atMost({screen, time}, 3, {"a frame", bench::FrameMilliseconds});
+}
+
+/// Each launch begins with the game's caches empty, and the quickest counts.
+const bench::Figure figure("building", [](bench::Report& report) {
+    constexpr int Launches = 3;
+    const auto renderer = bench::Player::openWindow();
+    Times best;
+    for (int launch = 0; launch < Launches; ++launch) {
+        for (const auto& [screen, time] : launchAndTour(*renderer)) {
+            const auto [entry, isNew] = best.emplace(screen, time);
+            entry->second = std::min(entry->second, time);
+        }
+    }
+    reportTimes(report, best);
+});
+
+/// What a player meets: the first launch of a process that has read, decoded, rasterised and compiled nothing yet, on a
+/// graphics driver that keeps no compiled programs from earlier runs either.
+const bench::Figure firstFigure("first-building", [](bench::Report& report) {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    const auto renderer = bench::Player::openWindow();
+    reportTimes(report, launchAndTour(*renderer), "first ");
 });
 
 } // namespace
