@@ -105,13 +105,14 @@ Renderer::Renderer(std::unique_ptr<GlWindow> window, std::unique_ptr<QuadPipelin
 }
 
 /// A driver may compile a program for each combination of states the first time it draws with it, which takes software
-/// OpenGL a few frames' time. That is done here, before the first frame, with every combination that a frame can need:
-/// its switches between the two shaders cost it once more the next time round, hence the rounds.
+/// OpenGL a few frames' time. That is done here, before the first frame, with a little square in every combination that
+/// a frame can need: its switches between the two shaders cost it once more the next time round, hence the rounds. The
+/// first frame paints over the squares.
 void Renderer::compileDrawingStates() {
     constexpr int Rounds = 3;
+    constexpr Rect Square{0, 0, 16, 16};
     const PixelSize size = m_window->pixelSize();
-    const Rect window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-    const Transform toPixels = flipOnto({0, 0, 1, 1}, window);
+    const Transform toPixels = flipOnto({0, 0, 1, 1}, Square);
     DrawList states;
     int batch = 0;
     for (const bool blended : {false, true}) {
