@@ -157,9 +157,10 @@ TEST_F(TextureTest, PicturesWithSidesOfPowersOfTwoShowToTheirEdges) {
         Sprite* sprite = show(Sprite::createWithTexture(Texture::createFromImage(std::move(picture))));
         for (const float scale : {1.0f, 1.5f}) {
             sprite->setScale(scale);
-            const float right = size.width / 2.0f * scale;
-            EXPECT_TRUE(isAbout(screen.at({right - 0.5f, 2}), Red)) << size.width << "x" << size.height << " " << scale;
-            EXPECT_EQ(screen.at({right + 0.5f, 2}), Black) << size.width << "x" << size.height << " " << scale;
+            const Rect frame = sprite->worldFrame();
+            const auto at = [&](float x) { return screen.at({x, frame.centre().y}); };
+            EXPECT_TRUE(isAbout(at(frame.right() - 0.5f), Red)) << size.width << "x" << size.height << " " << scale;
+            EXPECT_EQ(at(frame.right() + 0.5f), Black) << size.width << "x" << size.height << " " << scale;
         }
     }
 }
