@@ -16,8 +16,8 @@ struct TrimmedPicture;
 /// for as long as something holds it.
 ///
 /// While there is a window, a picture that is loaded is decoded in the background straight away, and put on its page a
-/// few frames later: a screen is mostly built some frames before it shows, behind a fade, and then its first frame
-/// finds its pictures ready. One that is shown sooner is decoded there and then, as without a window.
+/// few frames later: a scene is built as the fade to it begins, and its first frame then finds its pictures ready. One
+/// that is shown sooner is decoded there and then, as without a window.
 class TextureCache : public Object {
 public:
     /// Gets null when the picture cannot be loaded.
