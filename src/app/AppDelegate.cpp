@@ -69,7 +69,9 @@ void AppDelegate::onAndroidHardBack() {
     TVLDialog* dialog = TVLDialog::sharedDialog();
     dialog->setDelegate(this);
     dialog->show2Button(QuitDialogTag, TVLLocalizedString::getStringForKey("message_confirm"),
-                        "ゾルマの宝樽　を終了しますか？", "CANCEL", "OK", true);
+                        TVLLocalizedString::getStringForKey("message_quit_question"),
+                        TVLLocalizedString::getStringForKey("message_quit_cancel"),
+                        TVLLocalizedString::getStringForKey("message_quit_ok"), true);
 }
 
 void AppDelegate::onDialogButton(int /*tag*/, int /*buttonCount*/, int selectedIndex) {

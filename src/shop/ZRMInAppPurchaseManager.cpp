@@ -5,6 +5,7 @@
 #include "engine/core/Singleton.h"
 #include "shop/PendingPurchase.h"
 #include "tavlo/TVLLocalizedString.h"
+#include "tavlo/TVLStringUtil.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int NothingToRestore = 1009;
 constexpr int SilentFailures[] = {1000, 1002, 1008};
 
 std::string failureMessage(int code) {
-    return "購入に失敗しました。購入を中止します。[error:" + std::to_string(code) + "]";
+    return TVLStringUtil::fill(TVLLocalizedString::getStringForKey("message_purchase_aborted"), code);
 }
 
 } // namespace
@@ -111,9 +112,9 @@ void ZRMInAppPurchaseManager::retryPurchase(const RetryData* purchase) {
 std::string ZRMInAppPurchaseManager::getErrorMessage(CheckType result) {
     switch (result) {
     case CheckType::Refused:
-    case CheckType::PurchasePending: return "購入に失敗しました。";
-    case CheckType::ToolBoxFull: return "アイテムボックスがいっぱいです。";
-    case CheckType::SoldOut: return "売り切れのため、購入に失敗しました。";
+    case CheckType::PurchasePending: return TVLLocalizedString::getStringForKey("message_purchase_refused");
+    case CheckType::ToolBoxFull: return TVLLocalizedString::getStringForKey("message_purchase_box_full");
+    case CheckType::SoldOut: return TVLLocalizedString::getStringForKey("message_purchase_sold_out");
     default: return "";
     }
 }
@@ -158,7 +159,7 @@ void ZRMInAppPurchaseManager::didEndRestore(const std::string& receipt) {
 
 void ZRMInAppPurchaseManager::didEndFailed(int code) {
     if (code == NothingToRestore) {
-        showDialog("復元できるアイテムが見つかりませんでした。");
+        showDialog(TVLLocalizedString::getStringForKey("message_purchase_nothing_to_restore"));
     } else if (std::ranges::count(SilentFailures, code) == 0) {
         showDialog(failureMessage(code));
     }

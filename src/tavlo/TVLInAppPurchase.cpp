@@ -1,5 +1,6 @@
 #include "tavlo/TVLInAppPurchase.h"
 
+#include "tavlo/TVLLocalizedString.h"
 #include "tavlo/TavloActivity.h"
 
 namespace Tavlo {
@@ -26,7 +27,7 @@ void TVLInAppPurchase::buyItem(const std::string& productId, bool consumable, bo
     } else if (canMakePayments()) {
         callActivity("buyItem", productId, consumable, replay);
     } else if (m_delegate) {
-        m_delegate->didEndAlert("アイテム購入ができません。");
+        m_delegate->didEndAlert(TVLLocalizedString::getStringForKey("message_purchase_unavailable"));
     }
 }
 

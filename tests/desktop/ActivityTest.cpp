@@ -9,6 +9,7 @@
 #include "tavlo/TVLAndroid.h"
 #include "tavlo/TVLDialog.h"
 #include "tavlo/TVLInAppPurchase.h"
+#include "tavlo/TVLLocalizedString.h"
 #include "tavlo/TVLMail.h"
 #include "tavlo/TVLPlatformUtil.h"
 #include "tavlo/TVLPushNotification.h"
@@ -247,7 +248,7 @@ TEST_F(ActivityTest, APurchaseThatDoesNotHappenIsReportedAndLeavesNoOrder) {
     activity->store().setOpen(false);
     TVLInAppPurchase::buyItem("pouch", true, false);
     EXPECT_FALSE(activity->isShowingDialog());
-    EXPECT_EQ(heard(), Texts{"アイテム購入ができません。"});
+    EXPECT_EQ(heard(), Texts{TVLLocalizedString::getStringForKey("message_purchase_unavailable")});
     EXPECT_FALSE(TVLInAppPurchase::getIsPurchase("pouch"));
 }
 

@@ -1,8 +1,10 @@
+#include "api/Json.h"
 #include "app/ZRMAlertLayer.h"
 #include "app/ui/Widgets.h"
 #include "data/ZRMToolManager.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
+#include "menus/other/CampaignReward.h"
 #include "scenes/ZRMMenuScene.h"
 #include "tests/support/Journey.h"
 
@@ -43,11 +45,13 @@ protected:
         const Node* panel = container->child<Node>(Alert::PanelTag);
         for (const Node* each : container->children()) {
             if (const auto* label = dynamic_cast<const engine::Label*>(each)) {
-                std::size_t shown = 0;
-                for (const auto& line : label->lines()) shown += line.characters.size();
-                const std::size_t breaks = std::count(label->text().begin(), label->text().end(), '\n');
-                EXPECT_GE(shown + breaks + 1, engine::decodeUtf8(label->text()).size())
-                    << name << ": " << label->text();
+                // A wrap swallows the space where it breaks, so only the letters are counted.
+                const auto letters = [](std::u32string_view text) {
+                    return std::ranges::count_if(text, [](char32_t each) { return each != ' ' && each != '\n'; });
+                };
+                std::ptrdiff_t shown = 0;
+                for (const auto& line : label->lines()) shown += letters(line.characters);
+                EXPECT_GE(shown, letters(engine::decodeUtf8(label->text()))) << name << ": " << label->text();
             }
             if (!panel || each == panel || each->tag() == Alert::CommentTag) continue;
             const Rect inside = panel->worldFrame(), part = each->worldFrame();
@@ -81,6 +85,16 @@ TEST_F(AlertJourney, EveryKindFitsItsTextsAndButtons) {
         (tools->getMasterData(tool->toolId)->category <= 1 ? item : gear) = tool;
     }
     ASSERT_TRUE(gear && item);
+    const std::string toolName = tools->getMasterData(gear->toolId)->name;
+    for (const auto& [name, answer] :
+         {std::pair{"campaign-knife", Json::parse(R"({"knife":10})")},
+          {"campaign-kp", Json::parse(R"({"kp":50000})")},
+          {"campaign-tool", Json::parse(R"({"count":10,"level":10,"toolname":")" + toolName + "\"}")}}) {
+        show(name, Alert::create(localized("message_congratulations"), CampaignReward(answer).message()));
+    }
+    show("present-box-full",
+         Alert::create(localized("message_present_box_full_title"), localized("message_present_box_full")));
+
     show("tool", Alert::createBattleSkill(gear, {.str = 999}, nullptr));
     show("tool-weak", Alert::createBattleSkill(gear, {.str = 0}, nullptr));
     show("item-spent", Alert::createBattleSkill(item, {.str = 999, .hasGambled = true}, nullptr));
@@ -88,6 +102,18 @@ TEST_F(AlertJourney, EveryKindFitsItsTextsAndButtons) {
     show("texts", Alert::createWithMessages(nullptr, {longText, localized("message_connection_error"), longText}));
     show("two-texts", Alert::createMsgScroll(nullptr, "", longText, longText));
     show("pictures", Alert::createMsgScroll(nullptr, {"zrm_r_menu_other_push.png", "zrm_r_common_alert_back.png"}));
+}
+
+TEST_F(AlertJourney, TheBackKeyAsksBeforeTheGameQuits) {
+    startAtHub();
+    back();
+    until(localized("message_quit_question"));
+    wait(0.5f);
+    snap("quit-question");
+    tapInDialog(localized("message_quit_cancel"));
+    wait(0.5f);
+    EXPECT_FALSE(sees(localized("message_quit_question")));
+    EXPECT_TRUE(sees("ZRMMenuScene"));
 }
 
 } // namespace

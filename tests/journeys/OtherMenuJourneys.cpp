@@ -212,7 +212,7 @@ TEST_F(OtherJourney, ACampaignCodeFillsTheEmptyPresentBoxAndOpensItsEntry) {
     enter("  YOHOHO ");
     answerAlert(ServerCaller::ErrorAlert, ZRMAlertButtonTypeRetry);
     snap("campaign-accepted");
-    EXPECT_TRUE(sees("コードの入力ありがとう！プレゼントとして、魔法のナイフが5本贈られたよ！是非受け取ってね！"));
+    EXPECT_TRUE(sees(TVLStringUtil::fill(localized("message_campaign_thanks_knife"), 5)));
     answerAlert(Menu::CampaignAcceptedAlert);
     EXPECT_EQ(textOf(hub()->tabBar()), "1");
 
@@ -276,7 +276,10 @@ TEST_F(OtherJourney, TheCreditsLeadToTheCompaniesAndEveryTextCanBeReadAfterwards
     EXPECT_TRUE(sees("Ver  1.3.12"));
     EXPECT_TRUE(sees("ID : " + ZRMStatusManager::sharedManager()->getInviteCode()));
     tap("zrm_r_other_credit_orrin.png");
-    tapInDialog("キャンセル");
+    until(localized("message_visit_publisher"));
+    wait(0.5f);
+    snap("credits-question");
+    tapInDialog(localized("message_cancel"));
     wait(0.5f);
     tap("zrm_r_other_credit_wd.png");
     tapInDialog("OK");
@@ -343,6 +346,7 @@ TEST_F(OtherJourney, TheWebPageHidesTheTabBarUntilItIsClosedAndGoesWithItsScreen
 TEST_F(OtherJourney, TheUnlistedEntriesWork) {
     start();
     chooseUnlistedEntry(*this, Entry::PrivacyNotice);
+    snap("privacy-notice");
     answerAlert(Menu::PrivacyNoticeAlert, ZRMAlertButtonTypeClose);
     chooseUnlistedEntry(*this, Entry::PrivacyPolicy);
     snap("privacy");

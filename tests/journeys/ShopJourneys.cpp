@@ -4,6 +4,7 @@
 #include "shop/PendingPurchase.h"
 #include "shop/ZRMMapChargingItemListLayer.h"
 #include "shop/ZRMTBoxExtendsConfirmLayer.h"
+#include "tavlo/TVLStringUtil.h"
 #include "tests/support/Journey.h"
 
 using server::Fault;
@@ -138,16 +139,16 @@ TEST_F(ShopJourney, AnUnconfirmedPurchaseBlocksBuyingButNeverTheStart) {
 }
 
 TEST_F(ShopJourney, AStoreThatAnswersWithReceiptsExplainsOnlySomeOfItsFailures) {
-    const std::pair<int, const char*> cases[] = {{1000, nullptr},
-                                                 {1001, "購入に失敗しました。購入を中止します。[error:1001]"},
-                                                 {1002, nullptr},
-                                                 {1008, nullptr},
-                                                 {1009, "復元できるアイテムが見つかりませんでした。"}};
+    const std::string aborted = TVLStringUtil::fill(localized("message_purchase_aborted"), 1001);
+    const std::pair<int, std::string> cases[] = {
+        {1000, ""}, {1001, aborted}, {1002, ""}, {1008, ""}, {1009, localized("message_purchase_nothing_to_restore")}};
     for (const auto& [code, message] : cases) {
         ZRMInAppPurchaseManager::getInstance()->didEndFailed(code);
         wait(0.5f);
-        ASSERT_EQ(sees(message ? message : "OK"), message != nullptr) << code;
-        if (message) tapInDialog("OK");
+        if (code == 1001) snap("purchase-aborted");
+        if (code == 1009) snap("nothing-to-restore");
+        ASSERT_EQ(sees(message.empty() ? "OK" : message), !message.empty()) << code;
+        if (!message.empty()) tapInDialog("OK");
         wait(0.5f);
     }
 }
@@ -205,13 +206,14 @@ private:
 
         store().failNextOrder(-1001);
         buy();
-        until("購入に失敗しました。購入を中止します。[error:-1001]");
+        until(TVLStringUtil::fill(localized("message_purchase_aborted"), -1001));
         tapInDialog("OK");
         expectOutcome(Shop::FailureAlert);
 
         store().setOpen(false);
         askToBuy();
-        until("アイテム購入ができません。");
+        until(localized("message_purchase_unavailable"));
+        snap("purchase-unavailable");
         tapInDialog("OK");
         expectOutcome(Shop::FailureAlert);
     }

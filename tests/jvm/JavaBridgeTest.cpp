@@ -4,6 +4,7 @@
 #include "tavlo/TVLAndroid.h"
 #include "tavlo/TVLDialog.h"
 #include "tavlo/TVLInAppPurchase.h"
+#include "tavlo/TVLLocalizedString.h"
 #include "tavlo/TVLMail.h"
 #include "tavlo/TVLPlatformUtil.h"
 #include "tavlo/TVLPushNotification.h"
@@ -284,7 +285,7 @@ TEST_F(BareActivity, TheLibraryKeepsItsStateAndTellsItsListenersAllTheSame) {
     TVLInAppPurchase::buyItem("pouch", true, false);
     TVLInAppPurchase::buyItem("pouch", true, true);
     TVLInAppPurchase::completeTransaction("pouch");
-    EXPECT_EQ(heard(), "アイテム購入ができません。;/;completed;");
+    EXPECT_EQ(heard(), TVLLocalizedString::getStringForKey("message_purchase_unavailable") + ";/;completed;");
 
     TVLDialog::sharedDialog()->setDelegate(this);
     TVLDialog::sharedDialog()->show2Button(5, "t", "m", "no", "yes", true);

@@ -1,6 +1,7 @@
 #include "data/ZRMDataRetainer.h"
 #include "menus/other/CampaignReward.h"
 #include "menus/other/ZRMOtherMenuLayer.h"
+#include "tavlo/TVLLocalizedString.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -25,16 +26,35 @@ TEST_F(OtherMenuTest, ALegalTextKeepsItsEmptyLines) {
     EXPECT_EQ(ZRMOtherMenuLayer::split("one\n\ntwo\n", "\n"), (Lines{"one", "", "two", ""}));
 }
 
-TEST_F(OtherMenuTest, TheThanksForACodeNameOnlyTheFirstKindOfReward) {
-    const std::pair<const char*, const char*> cases[]{
-        {R"({"knife":2,"kp":500})",
+TEST_F(OtherMenuTest, TheThanksForACodeNameOnlyTheFirstKindOfRewardInThePlayersLanguage) {
+    const struct {
+        const char* language;
+        const char* answer;
+        const char* message;
+    } cases[]{
+        {"ja", R"({"knife":2,"kp":500})",
          "コードの入力ありがとう！プレゼントとして、魔法のナイフが2本贈られたよ！是非受け取ってね！"},
-        {R"({"kp":500,"count":1})", "コードの入力ありがとう！プレゼントとしてKPが500KP贈られたよ！是非受け取ってね！"},
-        {R"({"count":2,"level":3,"toolname":"磁石"})",
+        {"ja", R"({"kp":500,"count":1})",
+         "コードの入力ありがとう！プレゼントとしてKPが500KP贈られたよ！是非受け取ってね！"},
+        {"ja", R"({"count":2,"level":3,"toolname":"磁石"})",
          "コードの入力ありがとう！プレゼントとして磁石(LV.3)が2個贈られたよ！是非受け取ってね！"},
-        {R"({"description":"nothing"})", ""},
+        {"ja", R"({"description":"nothing"})", ""},
+        {"en", R"({"knife":2,"kp":500})",
+         "Thanks for entering the code! Your present is in the present box: Magic Knife × 2. Go and claim it!"},
+        {"en", R"({"kp":500,"count":1})",
+         "Thanks for entering the code! Your present is in the present box: 500 KP. Go and claim it!"},
+        {"en", R"({"count":2,"level":3,"toolname":"Magnet"})",
+         "Thanks for entering the code! Your present is in the present box: Magnet (Lv. 3) × 2. Go and claim it!"},
+        {"en", R"({"description":"nothing"})", ""},
     };
-    for (const auto& [answer, message] : cases) EXPECT_EQ(CampaignReward(Json::parse(answer)).message(), message);
+    const std::string language = TVLLocalizedString::getDefaultLanguage();
+    for (const auto& each : cases) {
+        TVLLocalizedString::setDefaultLanguage(each.language);
+        TVLLocalizedString::purge(); // the texts already read are kept
+        EXPECT_EQ(CampaignReward(Json::parse(each.answer)).message(), each.message) << each.language << each.answer;
+    }
+    TVLLocalizedString::setDefaultLanguage(language);
+    TVLLocalizedString::purge();
 }
 
 } // namespace

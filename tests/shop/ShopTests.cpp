@@ -112,19 +112,31 @@ TEST_F(ShopTest, OnlyTheWaitingPurchaseIsReportedAgain) {
     }
 }
 
-TEST_F(ShopTest, EachRefusedCheckHasItsOwnWords) {
+TEST_F(ShopTest, EachRefusedCheckHasItsOwnWordsInThePlayersLanguage) {
     using enum ZRMInAppPurchaseManagerCheckType;
-    const std::pair<ZRMInAppPurchaseManagerCheckType, std::string> cases[] = {
-        {Allowed, ""},
-        {Refused, "購入に失敗しました。"},
-        {ToolBoxFull, "アイテムボックスがいっぱいです。"},
-        {PurchasePending, "購入に失敗しました。"},
-        {SoldOut, "売り切れのため、購入に失敗しました。"},
-        {static_cast<ZRMInAppPurchaseManagerCheckType>(7), ""},
+    const struct {
+        const char* language;
+        ZRMInAppPurchaseManagerCheckType result;
+        std::string words;
+    } cases[] = {
+        {"ja", Allowed, ""},
+        {"ja", Refused, "購入に失敗しました。"},
+        {"ja", ToolBoxFull, "アイテムボックスがいっぱいです。"},
+        {"ja", PurchasePending, "購入に失敗しました。"},
+        {"ja", SoldOut, "売り切れのため、購入に失敗しました。"},
+        {"ja", static_cast<ZRMInAppPurchaseManagerCheckType>(7), ""},
+        {"en", Refused, "The purchase didn't go through."},
+        {"en", ToolBoxFull, "Your tool box is full."},
+        {"en", SoldOut, "Sold out! The purchase didn't go through."},
     };
-    for (const auto& [result, words] : cases) {
-        EXPECT_EQ(Manager::getErrorMessage(result), words) << static_cast<int>(result);
+    const std::string language = TVLLocalizedString::getDefaultLanguage();
+    for (const auto& each : cases) {
+        TVLLocalizedString::setDefaultLanguage(each.language);
+        TVLLocalizedString::purge(); // the texts already read are kept
+        EXPECT_EQ(Manager::getErrorMessage(each.result), each.words) << each.language << static_cast<int>(each.result);
     }
+    TVLLocalizedString::setDefaultLanguage(language);
+    TVLLocalizedString::purge();
 }
 
 TEST_F(ShopTest, TheBoxPromptOffersTheExtensionOnlyForAKnife) {

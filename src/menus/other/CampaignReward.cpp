@@ -1,8 +1,11 @@
 #include "menus/other/CampaignReward.h"
 
 #include "api/Json.h"
+#include "tavlo/TVLLocalizedString.h"
+#include "tavlo/TVLStringUtil.h"
 
-#include <fmt/format.h>
+using Tavlo::TVLLocalizedString;
+using Tavlo::TVLStringUtil;
 
 CampaignReward::CampaignReward(const Json& answer)
     : description(answer["description"].asString()), knife(answer["knife"].asInt()), kp(answer["kp"].asInt()),
@@ -10,11 +13,10 @@ CampaignReward::CampaignReward(const Json& answer)
       count(answer["count"].asInt()) {}
 
 std::string CampaignReward::message() const {
-    const auto thanks = [](const std::string& gift) {
-        return "コードの入力ありがとう！プレゼントとして" + gift + "贈られたよ！是非受け取ってね！";
-    };
-    if (knife > 0) return thanks(fmt::format("、魔法のナイフが{}本", knife));
-    if (kp > 0) return thanks(fmt::format("KPが{}KP", kp));
-    if (count > 0) return thanks(fmt::format("{}(LV.{})が{}個", toolName, level, count));
+    // Whole sentences, so that each language puts the gift where it belongs.
+    const auto thanks = [](const char* key) { return TVLLocalizedString::getStringForKey(key); };
+    if (knife > 0) return TVLStringUtil::fill(thanks("message_campaign_thanks_knife"), knife);
+    if (kp > 0) return TVLStringUtil::fill(thanks("message_campaign_thanks_kp"), kp);
+    if (count > 0) return TVLStringUtil::fill(thanks("message_campaign_thanks_tool"), toolName, level, count);
     return {};
 }

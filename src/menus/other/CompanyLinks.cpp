@@ -4,15 +4,16 @@
 #include "app/ui/Widgets.h"
 
 void CompanyLinks::onCreditORV(int dialogTag) {
-    askToVisit(dialogTag, "「オリン」に移動しますか？", BuildSettings::current().publisherUrl);
+    askToVisit(dialogTag, localized("message_visit_publisher"), BuildSettings::current().publisherUrl);
 }
 
 void CompanyLinks::onCreditWD(int dialogTag) {
-    askToVisit(dialogTag, "「ウェンドラ」に移動しますか？", BuildSettings::current().developerUrl);
+    askToVisit(dialogTag, localized("message_visit_developer"), BuildSettings::current().developerUrl);
 }
 
 void CompanyLinks::askToVisit(int dialogTag, const std::string& question, const std::string& url) {
     TVLDialog* dialog = TVLDialog::sharedDialog();
     dialog->setDelegate(this);
-    dialog->show2ButtonWithURL(dialogTag, localized("message_confirm"), question, "キャンセル", "OK", url, true);
+    dialog->show2ButtonWithURL(dialogTag, localized("message_confirm"), question, localized("message_cancel"), "OK",
+                               url, true);
 }

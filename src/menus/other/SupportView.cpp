@@ -16,7 +16,7 @@ void SupportView::_showMail(const Json& answer) {
     if (const std::string address = answer["toaddress"].asString(); !address.empty()) {
         TVLMail::startMail(address, "", answer["subject"].asString(), answer["body"].asString());
     } else {
-        TVLMail::startMail(BuildSettings::current().inquiryAddress, "", "【ゾルマの宝樽】お問い合わせ", "");
+        TVLMail::startMail(BuildSettings::current().inquiryAddress, "", localized("message_inquiry_subject"), "");
     }
 }
 

@@ -126,19 +126,16 @@ void ZRMOtherMenuLayer::showLegalText(const std::string& text, Alert kind) {
 }
 
 void ZRMOtherMenuLayer::_showPrivacyPolicySimple() {
-    const std::string notice = "本アプリは、プレイヤーの識別とゲームデータの保存のために、"
-                               "通信事業者のサービスのユーザーIDとニックネームを外部に送信します。\n"
-                               "送信された情報は、本アプリを運営するオリンに提供されます。";
+    const std::string notice = localized("message_privacy_notice");
     showScrollingText(ZRMAlertLayer::createWithMessage(nullptr, notice), PrivacyNoticeAlert);
 }
 
 void ZRMOtherMenuLayer::_showPrivacyPolicyAbsolute() {
     const std::vector<std::string> policy{
-        "1. 取得する情報\n本アプリは、通信事業者のサービスのユーザーIDとニックネームを取得します。\n",
-        "2. 利用目的\n取得した情報は、プレイヤーの識別、ゲームデータの保存、お問い合わせへの対応に利用します。\n",
-        "3. 第三者への提供\n法令に基づく場合を除き、運営元であるオリン以外には提供しません。"
-        "ニックネームは、オンラインバトルの対戦相手に表示されます。\n",
-        "4. お問い合わせ\n情報の開示、訂正、削除のご依頼は、メニューの「お問い合わせ」からご連絡ください。",
+        localized("message_privacy_policy_1"),
+        localized("message_privacy_policy_2"),
+        localized("message_privacy_policy_3"),
+        localized("message_privacy_policy_4"),
     };
     showScrollingText(ZRMAlertLayer::createWithMessages(nullptr, policy), PrivacyPolicyAlert);
 }

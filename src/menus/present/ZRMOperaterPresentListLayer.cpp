@@ -119,8 +119,7 @@ void ZRMOperaterPresentListLayer::showWhatIsLeft() {
 
 void ZRMOperaterPresentListLayer::_showBoxFullAlert() {
     ZRMAlertLayer* alert =
-        ZRMAlertLayer::create("注意", "道具の数が上限を超えるためプレゼントを受け取ることが出来ません。"
-                                      "道具ボックスを拡張するか、道具を売却または強化してください。");
+        ZRMAlertLayer::create(localized("message_present_box_full_title"), localized("message_present_box_full"));
     alert->setAlertTag(BoxFullAlert);
     alert->setPosition({0, -position().y}); // clear of the return button, which lies above it
     alert->ask(this, BoxFullTag);
