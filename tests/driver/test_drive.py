@@ -29,7 +29,7 @@ class DriveTest(unittest.TestCase):
             until arrow_left
             shot {folder}/help.png
             back
-            until CANCEL
+            until Cancel
             wait 0.5
             tap 220 182
             until ZRMBattleScene
