@@ -12,7 +12,7 @@ constexpr int GachaPrice = 5;
 constexpr int RefillPrice = 1;
 constexpr int ContinuePrice = 1;
 
-/// For this long after a battle's start, another start of its stage counts as a retry, and costs no stamina.
+/// For this long after a battle's start, the same start sent again counts as a retry, and costs no stamina.
 constexpr int SecondsToRetryStart = 60;
 
 constexpr int BoxExtensionPrice = 1;

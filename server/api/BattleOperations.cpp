@@ -58,7 +58,9 @@ Fight findFight(Call& call, Family family) {
 }
 
 /// The battle that this very request paid for moments ago, if nothing has been heard of it since. The game sends a
-/// start again when its answer was lost, and has no way to say so.
+/// start again when its answer was lost. It names each battle that the player starts with a new "startid", which the
+/// retry repeats, so a new battle is never mistaken for one: it is paid even if the last was quit a moment ago. A
+/// start without a name, from an older game, is known only by its stage and the time.
 std::optional<Battle> battleToRetry(Call& call, const Stage& stage) {
     const auto paidAt = parseInteger<std::int64_t>(call.account().recall("start", call.body()).value_or(""));
     if (!paidAt || std::abs(call.clock.seconds() - *paidAt) > tuning::SecondsToRetryStart) return std::nullopt;

@@ -1,5 +1,9 @@
 // The two calls of a battle: its registration, and the report of its end.
 
+#include <random>
+
+#include <fmt/format.h>
+
 #include "api/ZRMAPI.h"
 #include "battle/ZRMBattleManager.h"
 #include "data/ZRMDataRetainer.h"
@@ -36,6 +40,16 @@ void storeProgress(const Json& root) {
     retainer->setreLogin(root["relogin"].asInt() > 0);
     retainer->setMKSC(root["knifesc"].asInt());
     retainer->setMKAC(root["knifeac"].asInt());
+}
+
+/// Names one battle that the player starts. An alert's retry sends the same request, and so the same name, by which the
+/// server tells a start whose answer was lost from a new battle, which costs its stamina again.
+std::string newStartId() {
+    std::random_device source;
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    std::string id;
+    for (int count = 0; count < 16; ++count) id += fmt::format("{:02x}", byte(source));
+    return id;
 }
 
 } // namespace
@@ -77,7 +91,7 @@ void ZRMBattleManager::regist(const api::Operation& operation, ZRMStageData* sta
     const Ref<ZRMStageData> kept = stage; // it may be the last battle's, which the cleaning lets go
     gameClean();
     m_stage = kept;
-    send(ZRMAPIRequest::create(operation, this, {{"stageid", stage->id}}), listener);
+    send(ZRMAPIRequest::create(operation, this, {{"stageid", stage->id}, {"startid", newStartId()}}), listener);
     ZRMAPI::sharedInstance()->showLoading();
 }
 

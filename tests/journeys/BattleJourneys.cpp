@@ -163,6 +163,23 @@ TEST_F(Battle, TheExitButtonAsksFirstAndReportsNothing) {
     winBattle();
 }
 
+TEST_F(Battle, ABattleStartedRightAfterAQuitOrAKilledGameCostsItsStamina) {
+    constexpr int FirstStageStamina = 2;
+    startAtHub([this] { server().setStamina(10); });
+    startBattle(FirstStage);
+    const int afterFirst = server().player().stamina;
+    tap("zrm_r_battle_exit");
+    tap("zrm_r_common_alert_button_yes");
+    until("ZRMMenuScene");
+
+    startBattle(FirstStage);
+    EXPECT_EQ(server().player().stamina, afterFirst - FirstStageStamina);
+    startAtHub(); // the game is killed in the battle
+    startBattle(FirstStage);
+    EXPECT_EQ(server().player().stamina, afterFirst - 2 * FirstStageStamina);
+    expectClientAndServerAgree();
+}
+
 TEST_F(Battle, ABeatenBossLeavesItsToolBesideAllThatWasFound) {
     startAtHub();
     const server::PlayerState before = server().player();

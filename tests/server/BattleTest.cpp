@@ -137,6 +137,25 @@ TEST_F(BattleTest, AStartIsFreeOnlyAsThePromptRetryOfABattleThatNeverGotAnywhere
     EXPECT_EQ(costOfStart().first, 2) << "that battle was played, and lost";
 }
 
+TEST_F(BattleTest, ANamedStartIsFreeOnlyWhenItsNameIsSentAgain) {
+    const auto costOf = [this](const std::string& startId, int treasure) {
+        const int before = access.player().stamina;
+        EXPECT_EQ(player.ok("onBattleStart.api", "stageid=1&startid=" + startId).integer("treasureid"), treasure);
+        return before - access.player().stamina;
+    };
+    access.setStamina(10);
+    access.forceTreasure(11);
+    EXPECT_EQ(costOf("7f3a", 11), 2);
+    access.advanceTime(std::chrono::seconds(10));
+    access.forceTreasure(12);
+    EXPECT_EQ(costOf("7f3a", 11), 0) << "the answer was lost, and the same start was sent again";
+    EXPECT_EQ(costOf("c41e", 12), 2) << "the last battle was quit, and this is a new one";
+
+    access.advanceTime(std::chrono::seconds(61));
+    access.forceTreasure(11);
+    EXPECT_EQ(costOf("c41e", 11), 2) << "too late to be a retry";
+}
+
 TEST_F(BattleTest, OnlyTheOwnersLatestBattleCanBeEndedAndOnlyWithASoundReport) {
     const std::string abandoned = start(1);
     const std::string key = start(1);
