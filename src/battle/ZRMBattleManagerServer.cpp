@@ -1,15 +1,15 @@
 // The two calls of a battle: its registration, and the report of its end.
 
-#include <random>
-
-#include <fmt/format.h>
-
 #include "api/ZRMAPI.h"
 #include "battle/ZRMBattleManager.h"
 #include "data/ZRMDataRetainer.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMToolManager.h"
 #include "data/ZRMTreasureManager.h"
+
+#include <fmt/format.h>
+
+#include <random>
 
 namespace {
 
