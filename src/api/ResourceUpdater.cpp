@@ -1,5 +1,6 @@
 #include "api/ResourceUpdater.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 constexpr float CopyPause = 0.001f; // anything shorter than a frame
 constexpr const char* ServerCopySuffix = ".new";
 constexpr const char* PreviousCopySuffix = ".old";
+/// Beside each manifest in the cache lies the resolution folder its files were filled from.
+constexpr const char* FolderSuffix = ".set";
 
 std::string cachePath(const std::string& name) {
     return TVLPlatformUtil::getWritableCachePath() + name;
@@ -42,6 +45,17 @@ bool renameFile(const std::string& from, const std::string& to) {
 
 bool existsFileInWritableResPath(const std::string& name) {
     return Files::exists(cachePath(name));
+}
+
+/// A cache from before the folder was noted down holds the given one if every file it keeps in the package's version
+/// is the package's copy: the other folder's pictures are of another size.
+bool holdsPackageCopies(const ResourceManifest& cache, const ResourceManifest& package) {
+    return std::ranges::all_of(package.files, [&cache](const ResourceManifest::File& file) {
+        const auto kept = std::ranges::find(cache.files, file.name, &ResourceManifest::File::name);
+        if (kept == cache.files.end() || kept->version != file.version) return true;
+        const auto bytes = Files::read(cachePath(file.name));
+        return !bytes || bytes == Files::read(file.name);
+    });
 }
 
 } // namespace
@@ -72,6 +86,20 @@ bool ResourceUpdater::readManifests() {
 
     m_cycle.package = *package;
     m_cycle.cache = *cache;
+    if (existsFileInWritableResPath(m_manifestName) && !holdsOwnFolder()) {
+        // The cache was filled for the other screen density: it starts afresh, and its manifest goes first so that a
+        // cycle cut off while the files are copied over leaves no manifest that vouches for them.
+        std::remove(cachePath(m_manifestName).c_str());
+        m_cycle.cache = ResourceManifest();
+    }
+    return true;
+}
+
+bool ResourceUpdater::holdsOwnFolder() {
+    const std::string recordName = m_manifestName + FolderSuffix;
+    if (const auto folder = Files::read(cachePath(recordName))) return *folder == m_definitionFactor;
+    if (!holdsPackageCopies(m_cycle.cache, m_cycle.package)) return false;
+    writeFile(recordName, m_definitionFactor); // unnoted, the next start merely compares again
     return true;
 }
 
@@ -104,7 +132,8 @@ void ResourceUpdater::copyFileNext() {
 }
 
 void ResourceUpdater::copyFileAllDidEnd() {
-    if (!copyFile(m_manifestName)) return report(Event::DidEndVerifyError);
+    if (!writeFile(m_manifestName + FolderSuffix, m_definitionFactor) || !copyFile(m_manifestName))
+        return report(Event::DidEndVerifyError);
 
     m_cycle.cache = m_cycle.package;
     getResListFromServer();

@@ -11,7 +11,8 @@
 ///
 /// A cycle first copies what is newer in the package, one file a frame so that the screen keeps drawing, and then
 /// downloads what is newer on the resource server. Either phase replaces the cache's manifest last, so a cycle that
-/// is cut off anywhere is simply done again at the next start.
+/// is cut off anywhere is simply done again at the next start. The cache notes which resolution folder it was filled
+/// for, and a start in the other one fills it afresh from that folder.
 class ResourceUpdater : public Object {
 public:
     /// The resolution folder, "hd" or "half".
@@ -69,6 +70,9 @@ private:
     };
 
     bool readManifests();
+    /// Whether the cache holds the files of this resolution folder, as it noted when it was filled; a cache from before
+    /// it took notes is compared with the package once, and noted.
+    bool holdsOwnFolder();
     /// The files of a manifest that the cache lacks or holds in an older version.
     std::vector<std::string> outdatedFiles(const ResourceManifest& source) const;
 

@@ -198,6 +198,58 @@ TEST_F(ResourceUpdate, ANewCycleSilencesTheOneUnderWay) {
     EXPECT_EQ(verify(), Lines{"done"});
 }
 
+TEST_F(ResourceUpdate, AStartAtTheOtherDensityFillsTheCacheWithThatFoldersPictures) {
+    package.write("half/res.json", packaged);
+    package.write("half/a.png", "half a");
+    package.write("half/flash/win/b.png", "half b");
+    const auto startIn = [this](const std::string& folder) {
+        Files::setSearchPaths({folder});
+        manager().setDefinitionFactor(folder);
+        return verify();
+    };
+    verify();
+
+    EXPECT_EQ(startIn("half"), (Lines{"copy 0/2", "copied 1/2", "copied 2/2", "all copied", "done"}));
+    EXPECT_EQ(cached("a.png"), "half a");
+    EXPECT_EQ(cached("flash/win/b.png"), "half b");
+    EXPECT_EQ(cached("res.json"), packaged);
+    EXPECT_EQ(startIn("half"), Lines{"done"});
+
+    EXPECT_EQ(startIn("hd").front(), "copy 0/2");
+    EXPECT_EQ(cached("a.png"), "packaged a");
+    EXPECT_EQ(startIn("hd"), Lines{"done"});
+}
+
+TEST_F(ResourceUpdate, ACacheFilledBeforeItNotedItsFolderIsKeptOnlyAtItsOwnDensity) {
+    package.write("half/res.json", packaged);
+    package.write("half/a.png", "half a");
+    package.write("half/flash/win/b.png", "half b");
+    const std::string served = manifest(2, {{"a.png", 1}, {"flash/win/b.png", 1}, {"c.png", 2}});
+    const auto fillAsBefore = [&] {
+        writable().write("res.json", served);
+        writable().write("a.png", "packaged a");
+        writable().write("flash/win/b.png", "packaged b");
+        writable().write("c.png", "downloaded c");
+        std::filesystem::remove(writable().path() + "res.json.set");
+    };
+    serve("res.json", {.body = served});
+
+    fillAsBefore();
+    EXPECT_EQ(verify(), Lines{"done"});
+    EXPECT_EQ(cached("c.png"), "downloaded c");
+    EXPECT_EQ(cached("res.json"), served);
+
+    fillAsBefore();
+    Files::setSearchPaths({"half"});
+    manager().setDefinitionFactor("half");
+    server.answer("/res/qvt/half/res.json", {.body = served});
+    server.answer("/res/qvt/half/c.png", {.body = "served half c"});
+    EXPECT_EQ(verify().front(), "copy 0/2");
+    EXPECT_EQ(cached("a.png"), "half a");
+    EXPECT_EQ(cached("c.png"), "served half c");
+    EXPECT_EQ(cached("res.json"), served);
+}
+
 TEST_F(ResourceUpdate, TheEnglishSetHasAManifestOfItsOwn) {
     verify();
     EXPECT_EQ(verify(english()), Lines{"English failed"});
