@@ -18,8 +18,6 @@ namespace {
 constexpr float CopyPause = 0.001f; // anything shorter than a frame
 constexpr const char* ServerCopySuffix = ".new";
 constexpr const char* PreviousCopySuffix = ".old";
-/// Beside each manifest in the cache lies the resolution folder its files were filled from.
-constexpr const char* FolderSuffix = ".set";
 
 std::string cachePath(const std::string& name) {
     return TVLPlatformUtil::getWritableCachePath() + name;
@@ -96,7 +94,7 @@ bool ResourceUpdater::readManifests() {
 }
 
 bool ResourceUpdater::holdsOwnFolder() {
-    const std::string recordName = m_manifestName + FolderSuffix;
+    const std::string recordName = folderRecordOf(m_manifestName);
     if (const auto folder = Files::read(cachePath(recordName))) return *folder == m_definitionFactor;
     if (!holdsPackageCopies(m_cycle.cache, m_cycle.package)) return false;
     writeFile(recordName, m_definitionFactor); // unnoted, the next start merely compares again
@@ -132,7 +130,7 @@ void ResourceUpdater::copyFileNext() {
 }
 
 void ResourceUpdater::copyFileAllDidEnd() {
-    if (!writeFile(m_manifestName + FolderSuffix, m_definitionFactor) || !copyFile(m_manifestName))
+    if (!writeFile(folderRecordOf(m_manifestName), m_definitionFactor) || !copyFile(m_manifestName))
         return report(Event::DidEndVerifyError);
 
     m_cycle.cache = m_cycle.package;

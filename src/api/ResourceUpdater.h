@@ -18,6 +18,8 @@ public:
     /// The resolution folder, "hd" or "half".
     std::string getDefinitionFactor() const { return m_definitionFactor; }
     void setDefinitionFactor(std::string folder) { m_definitionFactor = std::move(folder); }
+    /// The cache's note, beside the manifest of that name, of the folder its files were filled from.
+    static std::string folderRecordOf(const std::string& manifestName) { return manifestName + ".set"; }
 
     /// Starts a cycle, abandoning any that is under way.
     void verify();

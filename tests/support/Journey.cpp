@@ -1,5 +1,6 @@
 #include "tests/support/Journey.h"
 
+#include "api/ResourceUpdater.h"
 #include "api/ZRMAPI.h"
 #include "app/SaveFiles.h"
 #include "app/ui/ListView.h"
@@ -101,7 +102,12 @@ std::string Journey::gameFile(std::string_view name) {
 void Journey::prepareDevice() {
     writeFile(gameFile(savefiles::Settings), settingsWithHelpSeen());
     const bool isDense = options().size.width > static_cast<int>(layout::DesignScreen.width);
-    linkFiles(desktop::Game::packagePath() + (isDense ? "/hd" : "/half"), gameFile(""));
+    const std::string folder = isDense ? "hd" : "half";
+    linkFiles(desktop::Game::packagePath() + "/" + folder, gameFile(""));
+    // As a first start leaves it: the cache knows which folder it holds, and compares no file with the package.
+    for (const char* manifest : {"res.json", "res_en.json"}) {
+        writeFile(gameFile(ResourceUpdater::folderRecordOf(manifest)), folder);
+    }
 }
 
 std::string Journey::signUp() {
