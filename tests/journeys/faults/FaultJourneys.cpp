@@ -87,7 +87,7 @@ std::vector<Errand> errands() {
         {"StaminaPoint", &Player::beforeAStaminaPoint, &Player::awaitTheStaminaPoll,
             {{onStaminaRemain, Lags}}},
         {"Refill", &Player::atRefillPrompt, tapping("zrm_r_ready_charge_use_bottun_1"),
-            {{onStaminaRecoverFull, Lags}, {getStatus, Lags}},
+            {onStaminaRecoverFull, getStatus},
             {{knives, -1}, {stamina, Player::FullStamina}}},
         {"BoxExtension", &Player::atBoxPrompt, tapping("zrm_r_tools_charge_use_bottun"),
             {onToolExtend, getStatus},
