@@ -1,9 +1,12 @@
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "data/rules/ToolRules.h"
 #include "server/Dice.h"
+#include "server/Parsing.h"
 #include "server/Tuning.h"
 #include "server/api/Operations.h"
 
@@ -75,6 +78,26 @@ int rollRarity(Dice& dice) {
     return dice.weighted(tuning::Gacha, &tuning::GachaOdds::percent).rarity;
 }
 
+using Outcome = std::vector<int>;
+
+/// A draw or a box extension can be asked for again and again, so only its name tells a resend from a new one: the
+/// game names each with a random text in that field, which an alert's retry repeats. Sent again under the name of the
+/// latest, because its answer was lost, it is neither paid nor delivered again, and gets the first time's outcome. One
+/// without a name, from an older game, is a new one each time.
+Outcome oncePerName(Call& call, const std::string& operation, const char* nameField,
+                    const std::function<Outcome()>& carryOut) {
+    const bool named = call.has(nameField) && !call.text(nameField).empty();
+    if (const auto earlier = named ? call.account().recall(operation, call.body()) : std::nullopt) {
+        Outcome outcome;
+        for (const std::string_view number : split(*earlier, ','))
+            outcome.push_back(parseInteger<int>(number).value_or(0));
+        return outcome;
+    }
+    const Outcome outcome = carryOut();
+    if (named) call.account().remember(operation, call.body(), fmt::format("{}", fmt::join(outcome, ",")));
+    return outcome;
+}
+
 } // namespace
 
 Fields getZorumaTool(Call& call) {
@@ -117,17 +140,24 @@ Fields onSmith(Call& call) {
 }
 
 Fields onGacha(Call& call) {
-    call.payKnives(tuning::GachaPrice);
-    const int rarity = rollRarity(call.dice);
-    const Tool& tool = call.dice.weighted(call.world.tools, [&](const Tool& each) { return each.rarity == rarity; });
-    call.account().addTool({tool.id, rules::LowestToolLevel});
-    return {{"tool", tool.id}, {"level", rules::LowestToolLevel}, {"rarelevel", rarity}};
+    const Outcome drawn = oncePerName(call, "gacha", "drawid", [&]() -> Outcome {
+        call.payKnives(tuning::GachaPrice);
+        const int rarity = rollRarity(call.dice);
+        const Tool& tool =
+            call.dice.weighted(call.world.tools, [&](const Tool& each) { return each.rarity == rarity; });
+        call.account().addTool({tool.id, rules::LowestToolLevel});
+        return {tool.id, rules::LowestToolLevel, rarity};
+    });
+    return {{"tool", drawn.at(0)}, {"level", drawn.at(1)}, {"rarelevel", drawn.at(2)}};
 }
 
 Fields onToolExtend(Call& call) {
-    call.payKnives(tuning::BoxExtensionPrice);
-    call.player().toolMax += tuning::BoxExtensionSize;
-    return {{"toolmax", call.player().toolMax}};
+    const Outcome extended = oncePerName(call, "extend", "extendid", [&]() -> Outcome {
+        call.payKnives(tuning::BoxExtensionPrice);
+        call.player().toolMax += tuning::BoxExtensionSize;
+        return {call.player().toolMax};
+    });
+    return {{"toolmax", extended.at(0)}};
 }
 
 } // namespace server::operations

@@ -1,9 +1,21 @@
 #include "api/ZRMAPIRequest.h"
 
+#include <random>
+
+#include <fmt/format.h>
+
 #include "api/BuildSettings.h"
 
 std::string api::urlOf(const Operation& operation) {
     return BuildSettings::current().apiUrl + std::string(operation.name);
+}
+
+std::string api::newCallName() {
+    std::random_device source;
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    std::string name;
+    for (int count = 0; count < 16; ++count) name += fmt::format("{:02x}", byte(source));
+    return name;
 }
 
 ZRMAPIRequest* ZRMAPIRequest::create(const api::Operation& operation, ZRMAPIDelegate* listener, const api::Form& form) {

@@ -25,6 +25,11 @@ using Form = std::vector<Field>;
 /// The operation's full address on the game server.
 std::string urlOf(const Operation& operation);
 
+/// A new random name for one thing that the player pays for: a battle start, a draw, a box extension. An alert's retry
+/// sends the same request, and so the same name, by which the server tells a call whose answer was lost from a new one,
+/// and answers it as the first time without taking the price again.
+std::string newCallName();
+
 } // namespace api
 
 /// One call to the game server. The same request can be sent again, which is how an alert retries it.

@@ -7,10 +7,6 @@
 #include "data/ZRMToolManager.h"
 #include "data/ZRMTreasureManager.h"
 
-#include <fmt/format.h>
-
-#include <random>
-
 namespace {
 
 enum BattleStatus { Won = 1, Lost = 2 };
@@ -40,16 +36,6 @@ void storeProgress(const Json& root) {
     retainer->setreLogin(root["relogin"].asInt() > 0);
     retainer->setMKSC(root["knifesc"].asInt());
     retainer->setMKAC(root["knifeac"].asInt());
-}
-
-/// Names one battle that the player starts. An alert's retry sends the same request, and so the same name, by which the
-/// server tells a start whose answer was lost from a new battle, which costs its stamina again.
-std::string newStartId() {
-    std::random_device source;
-    std::uniform_int_distribution<unsigned> byte(0, 255);
-    std::string id;
-    for (int count = 0; count < 16; ++count) id += fmt::format("{:02x}", byte(source));
-    return id;
 }
 
 } // namespace
@@ -91,7 +77,7 @@ void ZRMBattleManager::regist(const api::Operation& operation, ZRMStageData* sta
     const Ref<ZRMStageData> kept = stage; // it may be the last battle's, which the cleaning lets go
     gameClean();
     m_stage = kept;
-    send(ZRMAPIRequest::create(operation, this, {{"stageid", stage->id}, {"startid", newStartId()}}), listener);
+    send(ZRMAPIRequest::create(operation, this, {{"stageid", stage->id}, {"startid", api::newCallName()}}), listener);
     ZRMAPI::sharedInstance()->showLoading();
 }
 

@@ -118,14 +118,16 @@ private:
     void showRatingAlert(int requiredRate, int rate);
     void showRecoverConfirm();
     void _onStaminaRecoverFull();
-    /// A refill that was refused gets its alert once the status is up to date.
-    void _reloadStatus(ZRMAPIRequest* refusedRefill = nullptr);
-    void _getStatusComp(const ZRMAPIRequest* refusedRefill);
+    /// A refill that failed gets its alert once the status is up to date.
+    void _reloadStatus(ZRMAPIRequest* failedRefill = nullptr);
+    void _getStatusComp(const ZRMAPIRequest* failedRefill);
     void _showNGAlert(const ZRMAPIRequest* request);
 
     ZRMMapLayerDelegate* m_delegate = nullptr;
     Ref<TVLScrollView> m_scroll;
-    ServerCaller m_server{this, {.tag = RefusalAlertTag}};
+    /// Only the status reload shows these alerts: it is free, so they may send it again, and the player who cannot
+    /// get it through goes back to the title rather than to figures that may be out of date.
+    ServerCaller m_server{this, {.tag = RefusalAlertTag, .messageKey = "message_connection_error", .offerTitle = true}};
     /// Where the event banner leads, while its question is open.
     std::string m_linkUrl;
     int m_idleSeconds = 0;

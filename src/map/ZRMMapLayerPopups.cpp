@@ -114,30 +114,23 @@ void ZRMMapLayer::onEventStaminaRecoverConfirm(ZRMMapStaminaRecoverConfirmLayer*
     if (event == ZRMMapStaminaRecoverConfirmEventType::Yes) _onStaminaRecoverFull();
 }
 
+// Whatever comes of the refill, even no answer at all, the status is reloaded: the knife may have been spent, and the
+// status bar must not show what the server no longer holds.
 void ZRMMapLayer::_onStaminaRecoverFull() {
     const auto onProblem = [this](const CallOutcome& outcome) {
-        if (outcome.isRefused()) {
-            // The knives on show may be out of date.
-            _reloadStatus(outcome.request);
-        } else {
-            _showNGAlert(outcome.request);
-        }
+        _reloadStatus(outcome.request);
         return true;
     };
     m_server.send(api::onStaminaRecoverFull, {}, [this](const Json&) { _reloadStatus(); }, {.onProblem = onProblem});
 }
 
-void ZRMMapLayer::_reloadStatus(ZRMAPIRequest* refusedRefill) {
-    const auto onProblem = [this](const CallOutcome& outcome) {
-        _showNGAlert(outcome.request);
-        return true;
-    };
-    m_server.reloadStatus([this, refused = Ref(refusedRefill)] { _getStatusComp(refused); }, {.onProblem = onProblem});
+void ZRMMapLayer::_reloadStatus(ZRMAPIRequest* failedRefill) {
+    m_server.reloadStatus([this, failed = Ref(failedRefill)] { _getStatusComp(failed); });
 }
 
-void ZRMMapLayer::_getStatusComp(const ZRMAPIRequest* refusedRefill) {
+void ZRMMapLayer::_getStatusComp(const ZRMAPIRequest* failedRefill) {
     if (m_delegate && isOnStage()) m_delegate->onMenuStatusUpdate();
-    if (refusedRefill) _showNGAlert(refusedRefill);
+    if (failedRefill) _showNGAlert(failedRefill);
 }
 
 void ZRMMapLayer::_showNGAlert(const ZRMAPIRequest* request) {

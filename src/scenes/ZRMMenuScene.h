@@ -242,7 +242,7 @@ private:
     void onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, ZRMKnifeRecommendEventType event) override;
     void onToolExtendComp(const Json& answer);
     void getStatusComp(const Json& answer);
-    void send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&));
+    void send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&), const api::Form& form = {});
     void showToolBoxExtendCompAlert();
 
     // The battle preparation: hub/ZRMMenuSceneReady.cpp

@@ -169,6 +169,33 @@ TEST_F(GachaJourney, RetryRepeatsOnlyTheCallThatFailed) {
     expectClientAndServerAgree();
 }
 
+TEST_F(GachaJourney, ADrawWhoseAnswerWasLostIsPaidOnceAndItsRetryShowsTheToolPaidFor) {
+    openGacha(6);
+    server().forceGachaRarity(1);
+    server().failOnce(Draw, Fault::LostAnswer);
+    tap(Stab);
+    until(Retry);
+    wait(0.5f);
+    snap("lost-draw");
+    const server::PlayerState paid = server().player();
+    ASSERT_EQ(paid.knives, 1);
+
+    server().forceGachaRarity(3);
+    tap(Retry);
+    untilSection("loop");
+    pushSword();
+    watch("rare");
+    tap(windowSize().centre());
+    until("ZRMGachaResultLayer");
+    wait(0.5f);
+    snap("lost-draw-result");
+    EXPECT_EQ(find<ZRMToolsDetailLayer>()->getToolsData()->toolId, paid.tools.back().kind.tool);
+    EXPECT_TRUE(server().player() == paid) << "the retry was paid or delivered again";
+    closeResult();
+    EXPECT_TRUE(seesKnifeCount(1));
+    expectClientAndServerAgree();
+}
+
 TEST_F(GachaJourney, AnUnreadableDrawIsNeverSentAgain) {
     openGacha(5);
     server().answerOnce(Draw, R"({"status":"OK","tool":3,"level":"one"})");

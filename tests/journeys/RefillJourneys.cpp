@@ -2,6 +2,8 @@
 
 #include "data/ZRMStatusManager.h"
 #include "map/ZRMMapLayer.h"
+#include "scenes/ZRMMenuScene.h"
+#include "scenes/hub/ZRMMenuStatusLayer.h"
 #include "server/TestAccess.h"
 
 namespace {
@@ -50,6 +52,8 @@ protected:
         untilGone("ZRMAlertLayer");
     }
 
+    static std::string shown(ZRMMenuStatusLayer::Tag tag) { return hub()->statusBar()->childByTag(tag)->debugName(); }
+
     void refresh() override { ++refreshes; }
     int refreshes = 0;
 };
@@ -80,10 +84,11 @@ TEST_F(Refill, WithoutAKnifeOnlyTheShopIsOffered) {
     until("ZRMMapChargingItemListLayer");
 }
 
-TEST_F(Refill, ThatFailsSaysSoAndIsNeverSentAgain) {
+TEST_F(Refill, ThatFailsSaysSoIsNeverSentAgainAndLeavesTheServersFiguresOnShow) {
     const std::pair<std::string, Fault> failures[]{
-        {RefillCall, Fault::Refused},    {RefillCall, Fault::Maintenance},  {RefillCall, Fault::NoConnection},
-        {RefillCall, Fault::LostAnswer}, {"getStatus.api", Fault::Refused}, {"getStatus.api", Fault::Garbage}};
+        {RefillCall, Fault::Refused},      {RefillCall, Fault::Maintenance},      {RefillCall, Fault::NoConnection},
+        {RefillCall, Fault::LostAnswer},   {RefillCall, Fault::ServerError},      {"getStatus.api", Fault::Refused},
+        {"getStatus.api", Fault::Garbage}, {"getStatus.api", Fault::NoConnection}};
     startWornOut(9);
     for (const auto& [operation, fault] : failures) {
         SCOPED_TRACE(operation + ", fault " + std::to_string(static_cast<int>(fault)));
@@ -91,8 +96,17 @@ TEST_F(Refill, ThatFailsSaysSoAndIsNeverSentAgain) {
         server().forgetCalls();
         server().failOnce(operation, fault);
         answer(Yes);
+        until("ZRMAlertLayer");
+        wait(0.5f);
+        snap("refill-failed");
         closeAlert(ZRMAlertButtonTypeRetry);
+        wait(0.5f);
         EXPECT_EQ(server().callCount(RefillCall), 1);
+        EXPECT_EQ(server().callCount("getStatus.api"), operation == RefillCall ? 1 : 2)
+            << "the status is reloaded after every refill, and again until it comes";
+        expectClientAndServerAgree();
+        EXPECT_EQ(shown(ZRMMenuStatusLayer::Stamina), std::to_string(server().player().stamina));
+        EXPECT_EQ(shown(ZRMMenuStatusLayer::MagicKnives), std::to_string(server().player().knives));
     }
 }
 

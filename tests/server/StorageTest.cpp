@@ -47,12 +47,12 @@ TEST(Storage, WhatWasAnsweredSurvivesAKillAndNoKeyIsStoredInTheClear) {
     const TemporaryDirectory data;
     Client player;
     std::string battleKey;
-    Answer tools;
+    Answer draw, tools;
     {
         const ServerProcess process(data.path());
         player.url = process.url;
         player.join("Anne");
-        player.ok("onGacha.api");
+        draw = player.ok("onGacha.api", "drawid=5e1f");
         tools = player.ok("getZorumaTool.api");
         battleKey = player.ok("onBattleStart.api", "stageid=1").text("battlekey");
     }
@@ -62,6 +62,7 @@ TEST(Storage, WhatWasAnsweredSurvivesAKillAndNoKeyIsStoredInTheClear) {
 
     const ServerProcess process(data.path());
     player.url = process.url;
+    EXPECT_EQ(player.ok("onGacha.api", "drawid=5e1f").json, draw.json) << "the draw whose answer was lost";
     EXPECT_EQ(player.ok("getZorumaTool.api").json, tools.json);
     player.ok("onBattleEnd.api", "status=1&kp=0&tool=&used=0&battlekey=" + battleKey);
 }

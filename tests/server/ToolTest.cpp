@@ -123,4 +123,33 @@ TEST_F(ToolTest, ADrawCostsFiveKnivesAndGivesAToolOfTheRarityItAnswers) {
     expectRefusal("onGacha.api", "", "knife");
 }
 
+TEST_F(ToolTest, ADrawOrABoxExtensionSentAgainUnderItsNameIsPaidOnceAndAnsweredAsBefore) {
+    struct Case {
+        const char* operation;
+        const char* name;
+        int price;
+    };
+    for (const Case& c : {Case{"onGacha.api", "drawid", 5}, Case{"onToolExtend.api", "extendid", 1}}) {
+        SCOPED_TRACE(c.operation);
+        const auto named = [&](const char* id) { return fmt::format("{}={}", c.name, id); };
+        access.setKnives(2 * c.price - 1); // too few for a second one
+        access.forceGachaRarity(1);
+        const Answer first = player.ok(c.operation, named("7f3a"));
+        const PlayerState paid = access.player();
+        EXPECT_EQ(paid.knives, c.price - 1);
+
+        access.forceGachaRarity(3);
+        EXPECT_EQ(player.ok(c.operation, named("7f3a")).json, first.json) << "the answer was lost, and it came again";
+        EXPECT_TRUE(access.player() == paid) << "paid or delivered twice";
+        expectRefusal(c.operation, named("c41e"), "knife");
+
+        access.setKnives(3 * c.price);
+        player.ok(c.operation, named("c41e"));
+        EXPECT_EQ(access.player().knives, 2 * c.price) << "a new name is a new one";
+        player.ok(c.operation);
+        player.ok(c.operation);
+        EXPECT_EQ(access.player().knives, 0) << "without a name, each is a new one";
+    }
+}
+
 } // namespace

@@ -36,8 +36,9 @@ void ZRMMenuScene::onEventKnifeRecommend(ZRMKnifeRecommendLayerForTBox* prompt, 
     }
 }
 
+// Each extension is named, so that a retry after a lost answer is not paid and delivered a second time.
 void ZRMMenuScene::onToolExtend() {
-    send(api::onToolExtend, &ZRMMenuScene::onToolExtendComp);
+    send(api::onToolExtend, &ZRMMenuScene::onToolExtendComp, {{"extendid", api::newCallName()}});
 }
 
 void ZRMMenuScene::onToolExtendComp(const Json& /*answer*/) {
@@ -50,8 +51,9 @@ void ZRMMenuScene::getStatusComp(const Json& answer) {
     onMenuStatusUpdate();
 }
 
-void ZRMMenuScene::send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&)) {
-    m_server.send(operation, {}, std::bind_front(onOK, this),
+void ZRMMenuScene::send(const api::Operation& operation, void (ZRMMenuScene::*onOK)(const Json&),
+                        const api::Form& form) {
+    m_server.send(operation, form, std::bind_front(onOK, this),
                   {.onProblem = std::bind_front(&ZRMMenuScene::showCallFailure, this)});
 }
 

@@ -69,8 +69,9 @@ void ZRMGachaPrepareLayer::onTap(int tag) {
     if (tag == BuyButton) report(Event::BuyPressed);
 }
 
+// Each stab names a new draw; a retry of it repeats the name, and the server answers with the tool that was paid for.
 void ZRMGachaPrepareLayer::onGacha() {
-    m_server.send(api::onGacha, {}, [this](const Json& answer) { onGachaComp(answer); });
+    m_server.send(api::onGacha, {{"drawid", api::newCallName()}}, [this](const Json& answer) { onGachaComp(answer); });
 }
 
 void ZRMGachaPrepareLayer::onGachaComp(const Json& answer) {

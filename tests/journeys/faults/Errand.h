@@ -19,8 +19,6 @@ struct Errand {
         Lags,
         /// The same, but only when the server's answer is maintenance, whose notice merely closes.
         LagsInMaintenance,
-        /// The server cannot tell a retry from a new order: the player may pay twice, and then gets twice.
-        Repeats,
     };
 
     struct Call {

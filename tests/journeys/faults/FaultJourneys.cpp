@@ -87,10 +87,10 @@ std::vector<Errand> errands() {
         {"StaminaPoint", &Player::beforeAStaminaPoint, &Player::awaitTheStaminaPoll,
             {{onStaminaRemain, Lags}}},
         {"Refill", &Player::atRefillPrompt, tapping("zrm_r_ready_charge_use_bottun_1"),
-            {{onStaminaRecoverFull, Lags}, {getStatus, Lags}},
+            {onStaminaRecoverFull, getStatus},
             {{knives, -1}, {stamina, Player::FullStamina}}},
         {"BoxExtension", &Player::atBoxPrompt, tapping("zrm_r_tools_charge_use_bottun"),
-            {{onToolExtend, Repeats}, getStatus},
+            {onToolExtend, getStatus},
             {{knives, -1}, {boxSize, +5}}},
 
         {"Win", on(Normal, &Player::atStage), &Player::fightAndWin,
@@ -125,7 +125,7 @@ std::vector<Errand> errands() {
             {onSmith},
             {{kp, -100}, {tools, -1}}},
         {"Gacha", &Player::atGacha, tapping("zrm_r_gacha_btn_stab"),
-            {{onGacha, Repeats}, {getStatus, LagsInMaintenance}, {getZorumaTool, LagsInMaintenance}},
+            {onGacha, {getStatus, LagsInMaintenance}, {getZorumaTool, LagsInMaintenance}},
             {{knives, -5}, {tools, +1}}},
 
         {"Purchase", &Player::inShop, &Player::buyFirstPack,
@@ -284,7 +284,6 @@ private:
 
     void expectNothingLost(const PlayerState& before) {
         const int gotThrough = callCount() > m_earlierCalls + std::ssize(m_met) ? 1 : 0;
-        const int timesCarriedOut = gotThrough + timesMet({Fault::LostAnswer, Fault::WrongShape});
         const Errand::Allowance allowance = m_call->allowance;
         const bool mayLag = allowance == Lags || (allowance == LagsInMaintenance && timesMet({Fault::Maintenance}));
         settlePurchase();
@@ -299,7 +298,7 @@ private:
         const auto changeOf = [&](const Errand::Change& each) { return each.count(after) - each.count(before); };
         const std::int64_t deals = changeOf(deal.front()) / deal.front().amount;
         EXPECT_GE(deals, gotThrough);
-        EXPECT_LE(deals, allowance == Repeats ? timesCarriedOut : 1);
+        EXPECT_LE(deals, 1);
         for (const Errand::Change& each : deal) EXPECT_EQ(changeOf(each), deals * each.amount);
     }
 
