@@ -94,8 +94,9 @@ public:
 
     static constexpr std::size_t LoginKeyBufferSize = 64;
 
-    /// True with an empty key on a device that never had one. A lost or emptied main file is restored from the backup;
-    /// without a backup, a main file that is empty or unreadable fails the read.
+    /// True with an empty key, for a new player, when neither file holds a key (each is missing, empty, too long or cut
+    /// short by a zero byte). A main file without a key is restored from the backup. False when the key does not fit
+    /// the caller's buffer, or when a file that cannot be read may hold it.
     static bool getLoginKey(std::span<char> buffer);
     static bool getLoginBackKey(std::span<char> buffer);
     static bool saveLoginKey(std::string_view key);

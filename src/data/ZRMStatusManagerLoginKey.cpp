@@ -10,15 +10,28 @@ namespace {
 using savefiles::LoginKey;
 using savefiles::LoginKeyBackup;
 
-/// False only for a file known not to exist: taking an unreadable one for missing would register a new account over
-/// the old.
+/// What a key file holds. A file that cannot be read may still hold the player's key, so it never counts as empty:
+/// taking it for missing would register a new account over the old.
+enum class Held { Nothing, Unreadable, Key };
+
+struct KeyFile {
+    Held held = Held::Nothing;
+    std::string key;
+};
+
 bool isExistFile(std::string_view file) {
     std::error_code error;
     return std::filesystem::status(savefiles::pathOf(file), error).type() != std::filesystem::file_type::not_found;
 }
 
-std::optional<std::string> readKey(std::string_view file) {
-    return Files::read(savefiles::pathOf(file));
+/// An empty file, one too long for the key buffers and one with a zero byte, which would cut the key short, hold no
+/// key: the game never writes such a file.
+KeyFile inspect(std::string_view file) {
+    const std::optional<std::string> bytes = Files::read(savefiles::pathOf(file));
+    if (!bytes) return {isExistFile(file) ? Held::Unreadable : Held::Nothing};
+    if (bytes->empty() || bytes->size() >= ZRMStatusManager::LoginKeyBufferSize || bytes->find('\0') != bytes->npos)
+        return {};
+    return {Held::Key, *bytes};
 }
 
 bool writeKey(std::string_view file, std::string_view key) {
@@ -31,10 +44,6 @@ bool removeKey(std::string_view file) {
     return !error;
 }
 
-bool hasBackup() {
-    return isExistFile(LoginKeyBackup) && readKey(LoginKeyBackup) != "";
-}
-
 bool copyKey(std::string_view key, std::span<char> buffer) {
     if (key.size() >= buffer.size()) return false;
     *std::ranges::copy(key, buffer.begin()).out = '\0';
@@ -44,21 +53,27 @@ bool copyKey(std::string_view key, std::span<char> buffer) {
 } // namespace
 
 bool ZRMStatusManager::getLoginKey(std::span<char> buffer) {
-    if (const std::string key = readKey(LoginKey).value_or(""); !key.empty()) return copyKey(key, buffer);
-    if (!hasBackup()) return !isExistFile(LoginKey) && copyKey("", buffer);
-    if (!getLoginBackKey(buffer)) return false;
+    const KeyFile main = inspect(LoginKey);
+    if (main.held == Held::Key) return copyKey(main.key, buffer);
 
-    saveLoginKey(buffer.data()); // should the repair fail, the next read falls back on the backup again
-    return true;
+    const KeyFile backup = inspect(LoginKeyBackup);
+    if (backup.held == Held::Key) {
+        if (!copyKey(backup.key, buffer)) return false;
+        saveLoginKey(backup.key); // should the repair fail, the next read falls back on the backup again
+        return true;
+    }
+    return main.held != Held::Unreadable && backup.held != Held::Unreadable && copyKey("", buffer);
 }
 
 bool ZRMStatusManager::getLoginBackKey(std::span<char> buffer) {
-    const std::string key = readKey(LoginKeyBackup).value_or("");
-    return !key.empty() && copyKey(key, buffer);
+    const KeyFile backup = inspect(LoginKeyBackup);
+    return backup.held == Held::Key && copyKey(backup.key, buffer);
 }
 
 bool ZRMStatusManager::saveLoginKey(std::string_view key) {
-    return (hasBackup() || writeKey(LoginKeyBackup, key)) && writeKey(LoginKey, key);
+    // The backup keeps the first key saved; a backup that holds none is replaced, one that cannot be read is not.
+    const bool hasBackup = inspect(LoginKeyBackup).held != Held::Nothing;
+    return (hasBackup || writeKey(LoginKeyBackup, key)) && writeKey(LoginKey, key);
 }
 
 bool ZRMStatusManager::removeLoginKey() {

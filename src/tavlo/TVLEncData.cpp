@@ -15,8 +15,9 @@ constexpr std::size_t BlockSize = 16;
 constexpr std::string_view OpeningTag = "<userDataRoot>";
 constexpr std::string_view ClosingTag = "</userDataRoot>";
 
-std::string cipherKey;
-std::string cipherIv;
+// The build's pair, which a caller may replace with its own. Neither is ever logged.
+std::string cipherKey = ZORUMA_STORE_KEY;
+std::string cipherIv = ZORUMA_STORE_IV;
 
 enum Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -102,7 +103,8 @@ void TVLEncData::setCipherSettings(const std::string& key, const std::string& iv
 TVLEncData* TVLEncData::sharedUserData() {
     if (cipherKey.size() != BlockSize || cipherIv.size() != BlockSize) return nullptr;
     initXMLFilePath();
-    if (!isXMLFileExist() && !createXMLFile()) return nullptr;
+    // A lost file is taken from its backup as the store opens: only a store with neither starts empty.
+    if (!isXMLFileExist() && !engine::Files::exists(backupPath()) && !createXMLFile()) return nullptr;
     if (!m_spUserData) m_spUserData.reset(new TVLEncData);
     return m_spUserData.get();
 }
@@ -116,7 +118,9 @@ void TVLEncData::purgeSharedUserData() {
 TVLEncData::TVLEncData() {
     const std::string text = readPlainText(m_sFilePath);
     m_document = xml::parse(text);
-    if (!m_document) m_document = engine::Files::exists(backupPath()) ? recovery() : repair(text);
+    if (!m_document && engine::Files::exists(backupPath())) m_document = recovery();
+    // With the backup damaged too, what can be saved of the file is better than a store that drops every change.
+    if (!m_document) m_document = repair(text);
 }
 
 xmlNode* TVLEncData::findElement(const char* key) const {

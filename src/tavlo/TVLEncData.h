@@ -8,16 +8,17 @@
 namespace Tavlo {
 
 /// The encrypted counterpart of the engine's user defaults: an XML document, one element for each key, stored with
-/// AES-128-CBC. Changes stay in memory until `flush` or the purge. A damaged file is replaced by the backup or, when
-/// there is none, by what `repair` can save of it.
+/// AES-128-CBC. Changes stay in memory until `flush` or the purge. A lost or damaged file is replaced by the backup or,
+/// when there is none or it is damaged too, by what `repair` can save of it.
 ///
-/// The library has no key of its own: until `setCipherSettings` has been called, there is no store.
+/// The key and the initialisation vector are settings of the build (ZORUMA_STORE_KEY and ZORUMA_STORE_IV), so the
+/// store is ready without a call; `setCipherSettings` replaces them for a caller that brings its own.
 class TVLEncData {
 public:
     /// The key and the initialisation vector, 16 bytes each.
     static void setCipherSettings(const std::string& key, const std::string& iv);
 
-    /// Null without cipher settings, and when the file cannot be created.
+    /// Null when the cipher settings are not 16 bytes each, and when the file cannot be created.
     static TVLEncData* sharedUserData();
     static void purgeSharedUserData();
 

@@ -4,6 +4,8 @@
 #include "data/ZRMStatusManager.h"
 #include "tests/support/ApiTest.h"
 
+#include <filesystem>
+
 namespace {
 
 using Fault = LoopbackHttpServer::Fault;
@@ -57,7 +59,11 @@ TEST_F(Client, PostsTheFieldsInOrderWithOnlyTheirValuesEncoded) {
 TEST_F(Client, SignsWithWhateverKeyCanBeRead) {
     EXPECT_EQ(sendLogin().header("x-key"), "");
     writable().write("zrm_login_key.dat", "");
+    EXPECT_EQ(sendLogin().header("x-key"), "");
+    std::filesystem::remove(writable().path() + "zrm_login_key.dat");
+    writable().write("zrm_login_key.dat/unreadable", "");
     EXPECT_EQ(sendLogin().header("x-key"), std::nullopt);
+    std::filesystem::remove_all(writable().path() + "zrm_login_key.dat");
     ZRMStatusManager::saveLoginKey("secret");
     EXPECT_EQ(sendLogin().header("x-key"), "secret");
     writable().write("zrm_login_key.dat", "edited\r\n");

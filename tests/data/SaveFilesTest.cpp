@@ -8,6 +8,8 @@
 #include "engine/core/Files.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,35 +24,87 @@ protected:
         return operation(buffer) ? Content(buffer.data()) : None;
     }
 
+    /// A directory in a file's place can be neither read, replaced nor removed, whoever runs the test.
+    static constexpr const char* Blocked = "(blocked)";
+    static constexpr const char* Missing = "(missing)";
+
+    static void put(const std::string& path, const std::string& content) {
+        if (content == Blocked) {
+            ASSERT_TRUE(fs::create_directories(path + "/inside"));
+        } else if (content != Missing) {
+            ASSERT_TRUE(Files::write(path, content));
+        }
+    }
+    static std::string contents(const std::string& path) {
+        if (fs::is_directory(path)) return Blocked;
+        return Files::read(path).value_or(Missing);
+    }
+    static std::string printable(const std::string& content) {
+        if (content.empty()) return "(empty)";
+        return content.size() < 16 && content.find('\0') == content.npos ? content
+                                                                         : fmt::format("{} bytes", content.size());
+    }
+    void clear() const {
+        for (const std::string& path : {main, backup}) fs::remove_all(path);
+    }
+
     const std::string main = writable().path() + "zrm_login_key.dat";
     const std::string backup = writable().path() + "zrm_login_key_back.dat";
 };
 
+// Every state of the two files: a key in either is the player's, and he is new only where neither can hold one.
 TEST_F(LoginKey, IsReadFromTheMainFileOrRestoredFromTheBackup) {
-    const std::string longest(63, 'k'), tooLong(64, 'k');
+    const std::string longest(63, 'k'), tooLong(64, 'k'), zeros(32, '\0');
     const struct {
-        Content main, backup, key, mainAfterwards;
+        std::string main, backup;
+        Content key;
+        std::string mainAfterwards;
     } cases[] = {
-        {None, None, "", None},
-        {None, "", "", None},
-        {"new\n", "old", "new\n", "new\n"},
+        {Missing, Missing, "", Missing},
+        {Missing, "", "", Missing},
+        {Missing, tooLong, "", Missing},
+        {Missing, Blocked, None, Missing},
+        {Missing, "old", "old", "old"},
+        {"", Missing, "", ""},
+        {"", "", "", ""},
+        {"", tooLong, "", ""},
+        {"", Blocked, None, ""},
         {"", "old", "old", "old"},
-        {None, "old", "old", "old"},
-        {"", None, None, ""},
-        {"", "", None, ""},
-        {longest, None, longest, longest},
-        {tooLong, "old", None, tooLong},
-        {None, tooLong, None, None},
+        {tooLong, Missing, "", tooLong},
+        {tooLong, "", "", tooLong},
+        {tooLong, tooLong, "", tooLong},
+        {tooLong, Blocked, None, tooLong},
+        {tooLong, "old", "old", "old"},
+        {Blocked, Missing, None, Blocked},
+        {Blocked, "", None, Blocked},
+        {Blocked, tooLong, None, Blocked},
+        {Blocked, Blocked, None, Blocked},
+        {Blocked, "old", "old", Blocked},
+        {"new", Missing, "new", "new"},
+        {"new", "", "new", "new"},
+        {"new", tooLong, "new", "new"},
+        {"new", Blocked, "new", "new"},
+        {"new", "old", "new", "new"},
+        {"new\n", "old", "new\n", "new\n"},
+        {longest, Missing, longest, longest},
+        {zeros, Missing, "", zeros},
+        {zeros, "old", "old", "old"},
     };
     for (const auto& files : cases) {
-        SCOPED_TRACE(testing::Message() << files.main.value_or("(none)") << " / " << files.backup.value_or("(none)"));
-        ASSERT_TRUE(ZRMStatusManager::removeLoginKey());
-        if (files.main) writable().write("zrm_login_key.dat", *files.main);
-        if (files.backup) writable().write("zrm_login_key_back.dat", *files.backup);
+        SCOPED_TRACE(testing::Message() << printable(files.main) << " / " << printable(files.backup));
+        clear();
+        put(main, files.main);
+        put(backup, files.backup);
 
         EXPECT_EQ(read(ZRMStatusManager::getLoginKey), files.key);
-        EXPECT_EQ(Files::read(main), files.mainAfterwards);
-        EXPECT_EQ(Files::read(backup), files.backup);
+        EXPECT_EQ(contents(main), files.mainAfterwards);
+        EXPECT_EQ(contents(backup), files.backup);
+        if (files.key != "") continue;
+
+        // The new player's key replaces whatever held none.
+        EXPECT_TRUE(ZRMStatusManager::saveLoginKey("mine"));
+        EXPECT_EQ(read(ZRMStatusManager::getLoginKey), "mine");
+        EXPECT_EQ(read(ZRMStatusManager::getLoginBackKey), "mine");
     }
 }
 

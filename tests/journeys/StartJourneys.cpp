@@ -98,11 +98,28 @@ TEST_F(StartJourney, TheBackupKeyRepairsADamagedOne) {
     prepareDevice();
     const std::string key = signUp();
     write(savefiles::LoginKeyBackup, key);
-    write(savefiles::LoginKey, "barnacles");
+    // A key the server refuses, one too long to be a key at all, and one that a zero byte cuts short.
+    for (const std::string& damaged : {std::string("barnacles"), std::string(64, 'k'), std::string(32, '\0')}) {
+        write(savefiles::LoginKey, damaged);
+        launch();
+        untilHub();
+        EXPECT_TRUE(sees("Anne")) << damaged.size();
+        EXPECT_EQ(Files::read(gameFile(savefiles::LoginKey)), key);
+    }
+    EXPECT_EQ(server().callCount("regist.api"), 0);
+}
+
+TEST_F(StartJourney, EmptyKeyFilesMakeANewPlayer) {
+    prepareDevice();
+    write(savefiles::LoginKey, "");
+    write(savefiles::LoginKeyBackup, "");
     launch();
+    enterName("Anne");
     untilHub();
     EXPECT_TRUE(sees("Anne"));
-    EXPECT_EQ(Files::read(gameFile(savefiles::LoginKey)), key);
+    const auto key = Files::read(gameFile(savefiles::LoginKey));
+    EXPECT_NE(key, "");
+    EXPECT_EQ(Files::read(gameFile(savefiles::LoginKeyBackup)), key);
 }
 
 TEST_F(StartJourney, ARefusedLoginNeverRegistersAnew) {
@@ -118,9 +135,10 @@ TEST_F(StartJourney, ARefusedLoginNeverRegistersAnew) {
     EXPECT_EQ(server().callCount("regist.api"), 0);
 }
 
+// The file may hold the player's key, so no new account is made over it; the retry reads it again.
 TEST_F(StartJourney, AKeyFileThatCannotBeReadStopsBeforeTheLogin) {
     prepareDevice();
-    write(savefiles::LoginKey, "");
+    ASSERT_TRUE(std::filesystem::create_directories(gameFile(savefiles::LoginKey) + "/inside"));
     launch();
     EXPECT_EQ(alertTag(), ZRMTopSceneAlertTagCannotStart);
     EXPECT_TRUE(reads("Error(001)"));

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <filesystem>
+
 namespace {
 
 using engine::Files;
@@ -17,7 +19,7 @@ const std::string iv = "fedcba9876543210";
 class EncData : public EngineTest {
 protected:
     EncData() { TVLEncData::setCipherSettings(key, iv); }
-    ~EncData() override { TVLEncData::setCipherSettings("", ""); }
+    ~EncData() override { TVLEncData::setCipherSettings(ZORUMA_STORE_KEY, ZORUMA_STORE_IV); }
 
     static TVLEncData* store() { return TVLEncData::sharedUserData(); }
     static std::string encrypt(const std::string& plain) {
@@ -42,6 +44,19 @@ protected:
         return Files::read(in + ".out").value_or("");
     }
 };
+
+class EncDataBuild : public EngineTest {};
+
+// Without a word from the game, the store is written with the pair that the build was given.
+TEST_F(EncDataBuild, TheStoreIsReadyWithTheBuildsCipher) {
+    TVLEncData* store = TVLEncData::sharedUserData();
+    ASSERT_NE(store, nullptr);
+    store->setIntegerForKey("gold", 7);
+    EXPECT_TRUE(TVLEncData::flush());
+    const std::string file = Files::read(writable().path() + "TVLEncData.dat").value_or("");
+    EXPECT_EQ(TVLEncData::decryptAesCbcPKCS5Padding(file, ZORUMA_STORE_KEY, ZORUMA_STORE_IV),
+              "<?xml version=\"1.0\"?>\n<userDataRoot><gold>7</gold></userDataRoot>\n");
+}
 
 TEST_F(EncData, TheCipherAgreesWithTheOpensslCommand) {
     for (const std::size_t length : {0, 15, 16, 33}) {
@@ -120,6 +135,37 @@ TEST_F(EncData, ADamagedFileIsReplacedByTheBackupOfTheLastFlush) {
     EXPECT_FALSE(store()->backup());
     EXPECT_EQ(store()->getIntegerForKey("gold"), 1);
     EXPECT_FALSE(store()->hadRepaired());
+}
+
+TEST_F(EncData, ALostFileIsTakenFromTheBackup) {
+    store()->setIntegerForKey("gold", 1);
+    TVLEncData::flush();
+    EXPECT_TRUE(store()->backup());
+    TVLEncData::purgeSharedUserData();
+    std::filesystem::remove(writable().path() + "TVLEncData.dat");
+
+    EXPECT_EQ(store()->getIntegerForKey("gold"), 1);
+    EXPECT_FALSE(store()->hadRepaired());
+    store()->setIntegerForKey("gold", 2);
+    EXPECT_TRUE(TVLEncData::flush());
+    TVLEncData::purgeSharedUserData();
+    EXPECT_EQ(store()->getIntegerForKey("gold"), 2);
+}
+
+TEST_F(EncData, WithTheBackupDamagedTooTheFileIsRepairedAndKeepsWorking) {
+    writable().write("TVLEncData.dat_bak", "damaged");
+    for (const std::string& damaged :
+         {std::string("damaged"), encrypt("<userDataRoot><a>1</a><b>-2</b><c></userDataRoot>")}) {
+        restartWith(damaged);
+        EXPECT_TRUE(store()->hadRepaired());
+        EXPECT_EQ(store()->getIntegerForKey("a", 9), damaged == "damaged" ? 9 : 1);
+        EXPECT_EQ(store()->getIntegerForKey("b", 9), 9);
+        store()->setIntegerForKey("b", 3);
+        EXPECT_TRUE(TVLEncData::flush());
+        TVLEncData::purgeSharedUserData();
+        EXPECT_EQ(store()->getIntegerForKey("b"), 3);
+        EXPECT_FALSE(store()->hadRepaired());
+    }
 }
 
 TEST_F(EncData, AFileThatCannotBeDecryptedStartsEmpty) {
