@@ -1,12 +1,15 @@
 // The online battle server over real WebSockets: first byte by byte, then against the real client.
 
 #include <deque>
+#include <thread>
 
 #include "battle/rules/Barrel.h"
 #include "data/ZRMStageOnlineManager.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMToolManager.h"
 #include "engine/scene/Scheduler.h"
+#include "server/Server.h"
+#include "server/TestAccess.h"
 #include "server/accounts/Account.h"
 #include "server/battle/MatchPace.h"
 #include "server/world/World.h"
@@ -199,6 +202,49 @@ TEST_F(OnlineServer, CountsDownOnceEveryGameStillThereShowsItsBattle) {
         pass(3s);
         EXPECT_THAT(early.take(), ElementsAre(bytes("ctd 02"), bytes("ctd 01"), bytes("ctd 00"), StartsWith("ctn")));
     }
+}
+
+/// The same on the system's clock, with a pace that lasts seconds: the count-down and the clock of the first turn start
+/// only once the late game has spoken.
+TEST_F(OnlineServer, WaitsForALateGameOnTheRealClockToo) {
+    const std::unique_ptr<server::Server> live = server::Server::start({.seed = 7}).server;
+    server::TestAccess liveAccess(*live);
+    liveAccess.setMatchPace({.longestEntrance = 5s, .countDownStep = 200ms, .turnSeconds = 1});
+    BuildSettings::current().useServer(live->url());
+    std::deque<Peer> peers;
+    for (const char* name : {"Bo", "Cy", "Di", "Ed"}) {
+        Peer& peer = peers.emplace_back(std::ssize(peers) + 1, liveAccess.registerPlayer(name));
+        std::string key;
+        liveAccess.edit(peer.id, [&](server::Account& account) { key = account.startBattle(OnlineStage, 0); });
+        peer.connect(key);
+    }
+    Peer &early = peers.front(), &late = peers.back();
+    late.pings = false;
+
+    using Clock = std::chrono::steady_clock;
+    const auto heardAt = [&](const std::string& command, std::chrono::milliseconds patience) {
+        for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+            for (Peer& peer : peers)
+                if (peer.pings) peer.socket->send("pin");
+            std::this_thread::sleep_for(50ms);
+            step();
+            if (std::ranges::any_of(early.heard, [&](auto& frame) { return frame.starts_with(command); }))
+                return std::optional(Clock::now());
+        }
+        return std::optional<Clock::time_point>();
+    };
+    ASSERT_TRUE(heardAt("trn", 5s));
+    EXPECT_FALSE(heardAt("ctd", 2500ms)) << "counted down for a game that does not show the battle yet";
+    late.socket->send("pin");
+    const auto spoke = Clock::now();
+    const auto counts = heardAt("ctd", 2s);
+    ASSERT_TRUE(counts);
+    EXPECT_LT(*counts - spoke, 1s) << "the longest wait, and not the late game, started the count-down";
+    ASSERT_TRUE(heardAt("ctn", 2s));
+    early.take();
+    const auto secondTurn = heardAt("ctn", 3s);
+    ASSERT_TRUE(secondTurn);
+    EXPECT_GE(*secondTurn - spoke, 3 * 200ms + 1s) << "the first turn ended before it could have been seen whole";
 }
 
 /// Turns that run out one after another keep a room for ever, so whoever lets three in a row run out is sent away, and
