@@ -198,7 +198,7 @@ protected:
     void startDuel() {
         until("ZRMBattleScene");
         bo->run("until ZRMBattleScene\nwait 1");
-        until([] { return battle().getPlayInfo() == ZRMPLAYINFO::Playing; }, "the first turn");
+        until([] { return battle().getPlayInfo() == ZRMPLAYINFO::Playing; }, "the first turn", 5);
     }
 
     /// Whoever has the turn taps an open hole that is in sight. Both have dragged their barrels alike, so this game's
