@@ -231,6 +231,10 @@ void TestAccess::hangUp() {
     onServerThread([&] { m_server.m_parts->lobby.hangUp(); });
 }
 
+void TestAccess::setMatchPace(const MatchPace& pace) {
+    onServerThread([&] { m_server.m_parts->lobby.setPace(pace); });
+}
+
 void TestAccess::forceTreasure(int treasure) {
     onServerThread([&] { m_server.m_parts->dice.loaded.treasure = treasure; });
 }

@@ -16,6 +16,7 @@ namespace server {
 
 class Account;
 class Server;
+struct MatchPace;
 struct Services;
 
 /// The ways in which a call can go wrong, as the game sees them.
@@ -111,6 +112,8 @@ public:
     void limitRooms(std::size_t limit);
     /// Ends every online player's connection.
     void hangUp();
+    /// For the online matches that begin from now on.
+    void setMatchPace(const MatchPace& pace);
 
 private:
     struct Tap;

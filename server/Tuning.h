@@ -38,6 +38,13 @@ constexpr std::chrono::seconds WaitForPlayers{8};
 constexpr std::chrono::milliseconds PauseAfterJoining{800};
 /// The game pings every five seconds.
 constexpr std::chrono::seconds LongestSilence{30};
+/// A game fades into its battle for half a second before it says that the battle is on its screen, so a word heard
+/// sooner after the turn order went out was on its way before the game had heard of the battle.
+constexpr std::chrono::milliseconds SoonestEntrance{300};
+/// Somebody who lets this many of his turns in a row run out has left his game: he is sent away as if he had gone.
+/// One or two can be a call or a doorbell; three are three quarters of a minute in which he did not tap once, which is
+/// longer than the silence after which a socket is given up.
+constexpr int MostTimeOutsInARow = 3;
 
 constexpr int staminaMax(int level) {
     return 29 + level;

@@ -10,6 +10,7 @@ enum class ErrorCode {
     JoinedElsewhere = 900300, ///< the same account has connected again
     Silent = 900400,
     Storage = 900500, ///< the result could not be stored
+    Idle = 900600,    ///< let too many of his turns in a row run out
 };
 
 inline frames::Error errorFrame(ErrorCode code) {

@@ -57,10 +57,11 @@ void Lobby::admit(BattleSocket& socket, const frames::Register& keys) {
 }
 
 Room* Lobby::findRoom(const Stage& stage) {
+    freeRooms();
     for (const auto& room : m_rooms)
         if (room->isOpen()) return room.get();
     if (m_rooms.size() >= m_roomLimit) return nullptr;
-    return m_rooms.emplace_back(std::make_unique<Room>(m_services, stage)).get();
+    return m_rooms.emplace_back(std::make_unique<Room>(m_services, stage, m_pace)).get();
 }
 
 void Lobby::dismiss(BattleSocket& socket, const std::string& lastFrame) {
@@ -73,7 +74,15 @@ void Lobby::forget(BattleSocket& socket) {
     const auto guest = m_guests.extract(&socket);
     if (!guest || !guest.mapped().room) return;
     guest.mapped().room->leave(guest.mapped().userId);
-    std::erase_if(m_rooms, [](const auto& room) { return room->isDeserted(); });
+    freeRooms();
+}
+
+/// A room whose match is over goes even while its players' sockets are open: a game closes its own after the result,
+/// but another client need not.
+void Lobby::freeRooms() {
+    for (auto& [socket, guest] : m_guests)
+        if (guest.room && guest.room->isOver()) guest.room = nullptr;
+    std::erase_if(m_rooms, [](const auto& room) { return room->isOver(); });
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 
 #include "server/Services.h"
 #include "server/battle/Alarm.h"
+#include "server/battle/MatchPace.h"
 #include "server/net/BattleSocket.h"
 
 namespace frames {
@@ -26,6 +27,8 @@ public:
 
     /// When this many rooms are full or playing, a newcomer is told that there is no room.
     void setRoomLimit(std::size_t limit) { m_roomLimit = limit; }
+    /// For the matches that begin from now on.
+    void setPace(const MatchPace& pace) { m_pace = pace; }
     /// Closes every socket without a last word.
     void hangUp();
 
@@ -47,9 +50,11 @@ private:
     Room* findRoom(const Stage& stage);
     void dismiss(BattleSocket& socket, const std::string& lastFrame);
     void forget(BattleSocket& socket);
+    void freeRooms();
 
     Services m_services;
     std::size_t m_roomLimit;
+    MatchPace m_pace;
     std::vector<std::unique_ptr<Room>> m_rooms;
     std::map<BattleSocket*, Guest> m_guests;
 };

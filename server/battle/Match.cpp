@@ -13,10 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int CountDownFrom = 3;
-/// The game is fading into its battle scene, and cannot show a count yet.
-constexpr auto PauseForFade = 1500ms;
 /// The timer's last picture, 0, is on the screen for a moment too.
-constexpr auto TurnTime = std::chrono::seconds(frames::TurnSeconds) + 500ms;
+constexpr auto TurnTimeAfterClock = 500ms;
 constexpr auto TurnChangeDelay =
     std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(rules::TurnChangeSeconds));
 constexpr auto RivalAfterTool = 900ms;
@@ -37,8 +35,9 @@ rules::BarrelRecipe recipeOf(const Stage& stage) {
 
 } // namespace
 
-Match::Match(const Services& services, const Stage& stage, std::vector<Seat>& seats)
-    : m_services(services), m_chance([&dice = services.dice] { return dice.below(std::numeric_limits<int>::max()); }),
+Match::Match(const Services& services, const Stage& stage, std::vector<Seat>& seats, const MatchPace& pace)
+    : m_services(services), m_pace(pace),
+      m_chance([&dice = services.dice] { return dice.below(std::numeric_limits<int>::max()); }),
       m_recipe(recipeOf(stage)), m_seats(seats) {
     broadcast(frames::Complete{});
     buildBarrel();
@@ -51,7 +50,23 @@ Match::Match(const Services& services, const Stage& stage, std::vector<Seat>& se
         m_fighters.push_back(&seat);
     }
     broadcast(order);
-    m_next.set(PauseForFade, [this] { countDown(CountDownFrom); });
+    m_orderSent = m_services.clock.now();
+    m_next.set(m_pace.longestEntrance, [this] { countDown(CountDownFrom); });
+}
+
+/// A game builds its battle and fades into it before it can show a count, which takes a slow phone, or a window that
+/// is building its first battle, much longer than a quick one. Counting down for all at once would run the turn clock
+/// of a late game before he could see it.
+void Match::hear(Seat& seat) {
+    if (!isEntering() || seat.showsBattle) return;
+    if (m_services.clock.now() - m_orderSent < tuning::SoonestEntrance) return;
+    seat.showsBattle = true;
+    countDownWhenAllHaveEntered();
+}
+
+void Match::countDownWhenAllHaveEntered() {
+    const auto isAwaited = [](const Seat& seat) { return seat.isConnected() && !seat.showsBattle; };
+    if (isEntering() && std::ranges::none_of(m_seats, isAwaited)) countDown(CountDownFrom);
 }
 
 void Match::buildBarrel() {
@@ -64,14 +79,22 @@ void Match::buildBarrel() {
 }
 
 void Match::countDown(int value) {
+    m_isCounting = true;
     broadcast(frames::CountDown{static_cast<std::uint8_t>(value)});
     if (value == 0) return changeTurn(TurnEnd::Played);
-    m_next.set(1s, [this, value] { countDown(value - 1); });
+    m_next.set(m_pace.countDownStep, [this, value] { countDown(value - 1); });
 }
 
 void Match::changeTurn(TurnEnd how) {
     m_state = ZRMPLAYINFO::Playing;
-    if (m_turn) rules::endTurn(*m_turn);
+    if (m_turn) {
+        rules::endTurn(*m_turn);
+        m_turn->timeOutsInARow = how == TurnEnd::TimedOut ? m_turn->timeOutsInARow + 1 : 0;
+        if (m_turn->isConnected() && m_turn->timeOutsInARow >= tuning::MostTimeOutsInARow) {
+            sendAway(*m_turn);
+            if (!isRunning()) return;
+        }
+    }
     do {
         m_turn = !m_turn || m_turn == &m_seats.back() ? &m_seats.front() : m_turn + 1;
         // Only the start of a sealer's turn lifts the seals on the others' screens, so that one is not skipped.
@@ -81,14 +104,15 @@ void Match::changeTurn(TurnEnd how) {
     if (m_turn->isRival)
         playRivalIn(std::chrono::milliseconds(m_services.dice.between(RivalThinksAtLeastMs, RivalThinksAtMostMs)));
     else
-        m_next.set(TurnTime, [this] { changeTurn(TurnEnd::TimedOut); });
+        m_next.set(std::chrono::seconds(m_pace.turnSeconds) + TurnTimeAfterClock,
+                   [this] { changeTurn(TurnEnd::TimedOut); });
 }
 
 void Match::beginTurn(Seat& seat, TurnEnd how) {
     seat.addSTR(seat.turnRecovery());
     rules::beginTurn(seat, m_fighters);
     seat.activeSkill = {};
-    broadcast(frames::Turn{seat.userId, {seat.str, seat.turnRecovery()}, frames::TurnSeconds, how == TurnEnd::Played});
+    broadcast(frames::Turn{seat.userId, {seat.str, seat.turnRecovery()}, m_pace.turnSeconds, how == TurnEnd::Played});
 }
 
 void Match::pass(const Seat& seat) {
@@ -96,12 +120,28 @@ void Match::pass(const Seat& seat) {
 }
 
 void Match::leave(Seat& seat) {
+    if (seat.hasLeft() || !dropOut(seat)) return;
+    countDownWhenAllHaveEntered();
+    pass(seat);
+}
+
+/// A seat that nobody plays would hold the room for ever. He goes as if he had closed his game: the others see only
+/// that his turns are skipped. His turn has just ended, and the next is on its way.
+void Match::sendAway(Seat& idler) {
+    BattleSocket* socket = idler.socket;
+    idler.send(errorFrame(ErrorCode::Idle));
+    dropOut(idler);
+    socket->close();
+}
+
+bool Match::dropOut(Seat& seat) {
     seat.socket = nullptr;
-    if (!isRunning()) return;
+    if (!isRunning()) return false;
     ledger::forfeit(m_services, seat);
-    if (std::ranges::any_of(m_seats, &Seat::isConnected)) return pass(seat);
+    if (std::ranges::any_of(m_seats, &Seat::isConnected)) return true;
     m_state = ZRMPLAYINFO::NotPlaying;
     m_next.cancel();
+    return false;
 }
 
 void Match::playRivalIn(std::chrono::milliseconds delay) {

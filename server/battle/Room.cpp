@@ -33,6 +33,7 @@ void Room::leave(int userId) {
 void Room::hear(int userId, std::string_view message) {
     if (!m_match) return;
     Seat& seat = *std::ranges::find(m_seats, userId, &Seat::userId);
+    m_match->hear(seat);
     if (const auto stab = frames::decode<frames::Stab>(message)) m_match->tap(seat, stab->hole);
     if (const auto skill = frames::decode<frames::Skill>(message)) m_match->useTool(seat, skill->socket);
     if (frames::decode<frames::Pass>(message)) m_match->pass(seat);
@@ -42,7 +43,7 @@ void Room::endWait() {
     if (peopleCount() == 1 && !isFull())
         join(rivals::invite(m_services, m_seats));
     else
-        m_match.emplace(m_services, m_stage, m_seats);
+        m_match.emplace(m_services, m_stage, m_seats, m_pace);
 }
 
 } // namespace server

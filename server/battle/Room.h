@@ -10,10 +10,12 @@ namespace server {
 /// going; somebody who is still alone when it ends is given computer rivals.
 class Room {
 public:
-    Room(const Services& services, const Stage& stage) : m_services(services), m_stage(stage) {}
+    Room(const Services& services, const Stage& stage, const MatchPace& pace)
+        : m_services(services), m_stage(stage), m_pace(pace) {}
 
     bool isOpen() const { return !m_match && !isFull(); }
-    bool isDeserted() const { return peopleCount() == 0; }
+    /// Nobody is in it, or its match has ended: it can go at once.
+    bool isOver() const { return peopleCount() == 0 || (m_match && !m_match->isRunning()); }
 
     void join(Seat seat);
     void leave(int userId);
@@ -26,6 +28,7 @@ private:
 
     Services m_services;
     const Stage& m_stage;
+    MatchPace m_pace;
     std::vector<Seat> m_seats; ///< in the order of joining, until the match shuffles them
     Alarm m_wait{m_services.clock};
     std::optional<Match> m_match;

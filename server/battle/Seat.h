@@ -22,6 +22,8 @@ struct Seat : rules::Fighter {
     bool isRival = false;
     BattleSocket* socket = nullptr;
     Language language = Language::Japanese;
+    bool showsBattle = false; ///< the game has said that the battle is on its screen
+    int timeOutsInARow = 0;
 
     bool isConnected() const { return socket != nullptr; }
     bool hasLeft() const { return !isRival && !socket; }

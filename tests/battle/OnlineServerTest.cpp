@@ -1,19 +1,25 @@
 // The online battle server over real WebSockets: first byte by byte, then against the real client.
 
 #include <deque>
+#include <thread>
 
 #include "battle/rules/Barrel.h"
 #include "data/ZRMStageOnlineManager.h"
 #include "data/ZRMStatusManager.h"
 #include "data/ZRMToolManager.h"
 #include "engine/scene/Scheduler.h"
+#include "server/Server.h"
+#include "server/TestAccess.h"
 #include "server/accounts/Account.h"
+#include "server/battle/MatchPace.h"
 #include "server/world/World.h"
 #include "tests/battle/BattleTest.h"
 #include "tests/battle/Bytes.h"
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -106,6 +112,16 @@ protected:
         return bytes("ctn" + hex(peer->id) + "28000000 01000000 0f000000" + flag);
     }
 
+    /// Moves the clock until the peer has heard a frame that begins so, and gives what it heard until then.
+    std::vector<std::string> passUntil(Peer& peer, const std::string& command) {
+        for (int ticks = 0; std::ranges::none_of(peer.heard, [&](auto& frame) { return frame.starts_with(command); });
+             ++ticks) {
+            if (ticks > 600) throw std::runtime_error("nothing begins with " + command);
+            pass(100ms);
+        }
+        return peer.take();
+    }
+
 private:
     std::deque<Peer> m_peers;
 };
@@ -140,18 +156,142 @@ TEST_F(OnlineServer, FillsARoomAndCountsDown) {
     EXPECT_THAT(bo.take(), ElementsAre(bytes("new 03000000 024379 28000000 00000000"),
                                        bytes("new 04000000 024469 28000000 00000000"), bytes("lvs 04000000")));
 
-    pass(7500ms);
-    const auto start = bo.take();
+    bo.pings = cy.pings = false;
+    const auto start = passUntil(bo, "trn");
     ASSERT_THAT(start,
                 ElementsAre("cmp", testing::AnyOf(bytes("hol 1e000000 a0000000"), bytes("hol 28000000 a0000000")),
                             testing::AnyOf(bytes("trn 02 02000000 03000000 00000000 00000000"),
                                            bytes("trn 02 03000000 02000000 00000000 00000000"))));
+    pass(400ms);
+    say(bo, "pin");
+    EXPECT_THAT(bo.take(), IsEmpty()) << "Cy's battle is not on the screen yet";
+    say(cy, "pin");
     for (const char* count : {"ctd 03", "ctd 02", "ctd 01"}) {
-        pass(count == std::string("ctd 03") ? 1500ms : 1s);
+        if (count != std::string("ctd 03")) pass(1s);
         EXPECT_THAT(bo.take(), ElementsAre(bytes(count)));
     }
     pass(1s);
     EXPECT_THAT(bo.take(), ElementsAre(bytes("ctd 00"), turnOf(intAt(start[2], 4) == bo.id ? &bo : &cy)));
+}
+
+/// A game that is slow to show its battle, such as a phone that builds it slowly, is not robbed of its first turn: the
+/// count-down waits for the first word that it sends after the turn order. One that has gone, or never speaks, holds
+/// the others for a while only.
+TEST_F(OnlineServer, CountsDownOnceEveryGameStillThereShowsItsBattle) {
+    enum class Late { Speaks, Leaves, StaysSilent };
+    for (const Late late : {Late::Speaks, Late::Leaves, Late::StaysSilent}) {
+        SCOPED_TRACE(static_cast<int>(late));
+        Peer& early = join("Early" + std::to_string(static_cast<int>(late)));
+        Peer& slow = join("Slow" + std::to_string(static_cast<int>(late)));
+        slow.pings = false;
+        passUntil(early, "trn");
+        slow.take();
+        say(slow, "pin"); // sent before it had heard of the battle
+
+        pass(4s);
+        EXPECT_THAT(early.take(), IsEmpty());
+        if (late == Late::Speaks) say(slow, "pin");
+        if (late == Late::Leaves) slow.socket.reset();
+        if (late == Late::StaysSilent) {
+            pass(5500ms);
+            EXPECT_THAT(early.take(), IsEmpty());
+            pass(600ms);
+        }
+        step(2);
+        EXPECT_THAT(early.take(), ElementsAre(bytes("ctd 03")));
+        pass(3s);
+        EXPECT_THAT(early.take(), ElementsAre(bytes("ctd 02"), bytes("ctd 01"), bytes("ctd 00"), StartsWith("ctn")));
+    }
+}
+
+/// The same on the system's clock, with a pace that lasts seconds: the count-down and the clock of the first turn start
+/// only once the late game has spoken.
+TEST_F(OnlineServer, WaitsForALateGameOnTheRealClockToo) {
+    const std::unique_ptr<server::Server> live = server::Server::start({.seed = 7}).server;
+    server::TestAccess liveAccess(*live);
+    liveAccess.setMatchPace({.longestEntrance = 5s, .countDownStep = 200ms, .turnSeconds = 1});
+    BuildSettings::current().useServer(live->url());
+    std::deque<Peer> peers;
+    for (const char* name : {"Bo", "Cy", "Di", "Ed"}) {
+        Peer& peer = peers.emplace_back(std::ssize(peers) + 1, liveAccess.registerPlayer(name));
+        std::string key;
+        liveAccess.edit(peer.id, [&](server::Account& account) { key = account.startBattle(OnlineStage, 0); });
+        peer.connect(key);
+    }
+    Peer &early = peers.front(), &late = peers.back();
+    late.pings = false;
+
+    using Clock = std::chrono::steady_clock;
+    const auto heardAt = [&](const std::string& command, std::chrono::milliseconds patience) {
+        for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+            for (Peer& peer : peers)
+                if (peer.pings) peer.socket->send("pin");
+            std::this_thread::sleep_for(50ms);
+            step();
+            if (std::ranges::any_of(early.heard, [&](auto& frame) { return frame.starts_with(command); }))
+                return std::optional(Clock::now());
+        }
+        return std::optional<Clock::time_point>();
+    };
+    ASSERT_TRUE(heardAt("trn", 5s));
+    EXPECT_FALSE(heardAt("ctd", 2500ms)) << "counted down for a game that does not show the battle yet";
+    late.socket->send("pin");
+    const auto spoke = Clock::now();
+    const auto counts = heardAt("ctd", 2s);
+    ASSERT_TRUE(counts);
+    EXPECT_LT(*counts - spoke, 1s) << "the longest wait, and not the late game, started the count-down";
+    ASSERT_TRUE(heardAt("ctn", 2s));
+    early.take();
+    const auto secondTurn = heardAt("ctn", 3s);
+    ASSERT_TRUE(secondTurn);
+    EXPECT_GE(*secondTurn - spoke, 3 * 200ms + 1s) << "the first turn ended before it could have been seen whole";
+}
+
+/// Turns that run out one after another keep a room for ever, so whoever lets three in a row run out is sent away, and
+/// a match with nobody left ends and frees its room at once.
+TEST_F(OnlineServer, SendsAwayWhoeverLetsThreeTurnsInARowRunOut) {
+    access.setMatchPace({.turnSeconds = 1});
+    access.limitRooms(1);
+    for (const char* name : {"Bo", "Cy"}) {
+        Peer& peer = newPlayer(name);
+        access.setRate(50, peer.id);
+        join(peer);
+    }
+    const auto players = startMatch();
+    Peer &first = *players[0], &second = *players[1];
+    const std::string sentAway = bytes("err f8bd0d00");
+    const auto runOut = [&] { pass(1600ms); };
+
+    runOut();
+    runOut();
+    say(first, "pas");
+    runOut();
+    runOut();
+    EXPECT_THAT(first.take(), Not(Contains(sentAway))) << "a pass starts the count again";
+    runOut();
+    EXPECT_THAT(second.take(), testing::IsSupersetOf({sentAway, std::string("closed")}));
+    EXPECT_THAT(first.take(), Contains(StartsWith(bytes("ctn" + hex(first.id)))));
+    runOut();
+    runOut();
+    EXPECT_THAT(first.take(), testing::IsSupersetOf({sentAway, std::string("closed")}));
+    EXPECT_EQ(std::tuple(access.player(first.id).rate, access.player(second.id).rate), std::tuple(48, 48));
+
+    EXPECT_THAT(join("Di").take(), ElementsAre(StartsWith("mem")));
+}
+
+/// Our game closes its socket when it has the result; another client may hold it open.
+TEST_F(OnlineServer, FreesTheRoomOfAMatchThatHasEndedThoughItsSocketsStayOpen) {
+    access.limitRooms(1);
+    Peer& bo = join("Bo");
+    for (int ticks = 0;; ++ticks) {
+        ASSERT_LT(ticks, 2000);
+        pass(200ms);
+        const std::vector<std::string> heard = bo.take();
+        if (std::ranges::any_of(heard, [](auto& frame) { return frame.starts_with("ret"); })) break;
+        if (std::ranges::any_of(heard, [&](auto& frame) { return frame.starts_with(bytes("ctn" + hex(bo.id))); }))
+            say(bo, "pas");
+    }
+    EXPECT_THAT(join("Cy").take(), ElementsAre(StartsWith("mem")));
 }
 
 TEST_F(OnlineServer, OpensAnotherRoomOrSaysThatThereIsNone) {

@@ -197,8 +197,8 @@ protected:
 
     void startDuel() {
         until("ZRMBattleScene");
-        bo->run("until ZRMBattleScene");
-        until([] { return battle().getPlayInfo() == ZRMPLAYINFO::Playing; }, "the first turn");
+        bo->run("until ZRMBattleScene\nwait 1");
+        until([] { return battle().getPlayInfo() == ZRMPLAYINFO::Playing; }, "the first turn", 5);
     }
 
     /// Whoever has the turn taps an open hole that is in sight. Both have dragged their barrels alike, so this game's
@@ -268,6 +268,21 @@ TEST_F(TwoGames, PlayEachOtherToTheEndAndAgreeOnHolesWinnerAndRates) {
                                                    boHasWon ? Won : Lost, boHasWon ? RateUp : RateDown));
     const std::string bosDialog = bosHub.substr(bosHub.find("ZRMBattleResultRateInfoLayer"));
     EXPECT_THAT(bosDialog, HasSubstr(fmt::format("\"{}\"", rules::displayRate(bosRate))));
+}
+
+/// Bo's game shows the battle six seconds after Anne's, as a slow phone or a window that builds its first battle might.
+TEST_F(TwoGames, AGameThatComesLateToTheBattleStillHasTheWholeFirstTurn) {
+    meet();
+    until("ZRMBattleScene");
+    wait(6);
+    EXPECT_EQ(battle().getPlayInfo(), ZRMPLAYINFO::CountingDown);
+
+    bo->run("until ZRMBattleScene\nwait 0.5");
+    until([] { return battle().getPlayInfo() == ZRMPLAYINFO::Playing; }, "the first turn", 5);
+    const ZRMBattlePlayer* first = battle().getPlayerTurn();
+    const double began = Director::shared().time();
+    until([&] { return battle().getPlayerTurn() != first; }, "the first turn to run out", 20);
+    EXPECT_GE(Director::shared().time() - began, frames::TurnSeconds);
 }
 
 TEST_F(TwoGames, APlayerWhoLeavesFreesTheSeatOrForfeitsAndTheOtherPlaysOn) {

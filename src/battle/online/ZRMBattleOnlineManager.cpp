@@ -141,7 +141,7 @@ void ZRMBattleOnlineManager::checkSockOpened() {
 
 void ZRMBattleOnlineManager::onOpen(WebSocket*) {
     stopWatching();
-    Scheduler::schedule(this, &ZRMBattleOnlineManager::checkSockPing, Timing::every(SecondsBetweenPings));
+    pingFromNow();
     registOnline();
 }
 
@@ -154,6 +154,17 @@ void ZRMBattleOnlineManager::registOnline() {
 
 void ZRMBattleOnlineManager::checkSockPing() {
     send(frames::encode(frames::Ping{}));
+}
+
+void ZRMBattleOnlineManager::pingFromNow() {
+    Scheduler::unschedule(this, &ZRMBattleOnlineManager::checkSockPing);
+    Scheduler::schedule(this, &ZRMBattleOnlineManager::checkSockPing, Timing::every(SecondsBetweenPings));
+}
+
+void ZRMBattleOnlineManager::didShowBattle() {
+    if (!m_socket || m_closedByClient) return;
+    checkSockPing();
+    pingFromNow();
 }
 
 void ZRMBattleOnlineManager::send(const std::string& frame) {

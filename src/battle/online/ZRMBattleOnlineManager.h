@@ -37,6 +37,9 @@ public:
     void setOnlineDelegate(ZRMBattleOnlineManagerDelegate* listener) { m_onlineDelegate = listener; }
     /// Forgets the listener only if it is this one: a scene on its way out must not detach its successor.
     void cancelOnlineDelegate(const ZRMBattleOnlineManagerDelegate* listener);
+    /// The battle screen has faded in. The server counts down once every game has said so with its first ping after
+    /// the turn order.
+    void didShowBattle();
 
     int getSelfRateBeforeBattle() const { return m_selfRateBeforeBattle; }
     /// The lower edge of the hit-search hint, in ten-thousandths of the barrel from its bottom.
@@ -68,6 +71,7 @@ private:
 
     void checkSockOpened();
     void checkSockPing();
+    void pingFromNow();
     void registOnline();
     void send(const std::string& frame);
     void fail(int code);

@@ -96,6 +96,9 @@ void ZRMBattleOnlineManager::recvTurnDataOnline(const frames::TurnOrder& frame) 
             if (m_players[later]->userId == frame.userIds[place]) std::swap(m_players[place], m_players[later]);
     numberTurnOrder();
     setPlayInfo(ZRMPLAYINFO::CountingDown);
+    // The first ping after this tells the server that the battle is on the screen, so the pings start anew: a screen
+    // that is slow to come has five seconds before one goes out by itself.
+    pingFromNow();
     if (m_onlineDelegate) m_onlineDelegate->didSockRecvStageDataComp(m_stage);
 }
 

@@ -56,6 +56,11 @@ bool ZRMBattleScene::init(ZRMStageData* stage) {
     return true;
 }
 
+void ZRMBattleScene::onEnterFinished() {
+    ScreenView::onEnterFinished();
+    if (m_onlineClient) m_onlineClient->didShowBattle();
+}
+
 ZRMBattleScene::~ZRMBattleScene() {
     detachFromOnlineClient();
     if (m_engine) m_engine->cancelDelegate(this);

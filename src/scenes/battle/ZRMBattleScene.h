@@ -51,6 +51,8 @@ public:
     static ZRMBattleScene* create(ZRMStageData* stage) { return make<ZRMBattleScene>(stage); }
     ~ZRMBattleScene() override;
     bool init(ZRMStageData* stage);
+    /// Online, the server holds the count-down until every game has faded into its battle.
+    void onEnterFinished() override;
 
     /// 1 at the barrel's first row and 0 at its last; beyond those in the sky and on the ground.
     static float scrollRatio(const TVLScrollView* view);
