@@ -256,7 +256,15 @@ TEST_F(OnlineClient, AppliesWhatItCanOfAFrameBeyondTheUsual) {
          "ret 00000000 00000000 01 00000000 ffffffff",
          {"closed 1"},
          [] { EXPECT_EQ(battle().getTools().size(), 1u) << "the tools found are kept"; }},
-        {"a result that is cut short", [&] { startBattle(); }, "ret 000000", {"closed 1"}, [] {}},
+        {"a result that is cut short",
+         [&] { startBattle(); },
+         "ret 000000",
+         {"closed 1"},
+         [&] {
+             const auto pings = std::ranges::count(peer.received(), "pin");
+             wait(11);
+             EXPECT_EQ(std::ranges::count(peer.received(), "pin"), pings);
+         }},
         {"a fifth member",
          [&] {
              inTheRoom();
