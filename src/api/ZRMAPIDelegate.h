@@ -28,4 +28,9 @@ inline bool isOK(const Json& root) {
     return root["status"].asString() == "OK";
 }
 
+/// A refusal, which a status that the game does not know is not.
+inline bool isNG(const Json& root) {
+    return root["status"].asString() == "NG";
+}
+
 } // namespace api

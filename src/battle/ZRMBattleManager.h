@@ -103,6 +103,8 @@ protected:
     void numberTurnOrder();
     /// `recover` gives the next player the STR that a turn begins with.
     void handTurnTo(ZRMBattlePlayer* next, const std::function<void()>& recover);
+    /// Ends the turn under way, and begins nobody's.
+    void handTurnToNobody();
     void markHit(const ZRMBattlePlayer* player);
     /// Drops a turn change that is still to come.
     void stopCheckTurn();

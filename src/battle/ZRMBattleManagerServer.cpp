@@ -115,7 +115,8 @@ void ZRMBattleManager::reportEnd(const api::Operation& operation, ZRMBattleManag
 void ZRMBattleManager::didReportEnd(ZRMAPIRequest* request, ZRMAPIError* error, const Json& root,
                                     ZRMAPIResultType result) {
     const bool isAnswered = result == ZRMAPIResultType::OK || result == ZRMAPIResultType::Refused;
-    if (result == ZRMAPIResultType::OK) result = ended(root);
+    // Only a refusal books nothing: an answer with a status that the game does not know is stored as "OK" is.
+    if (isAnswered && !api::isNG(root)) result = ended(root);
     // Only the ends of boss and event battles have a reward for the listener to read.
     const Json passedOn = isAnswered && request->is(api::onBattleEnd) ? Json() : root;
     if (auto* listener = listenerOf(request)) listener->didEndBattleEnded(request, error, passedOn, result);

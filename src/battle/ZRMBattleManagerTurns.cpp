@@ -61,6 +61,14 @@ void ZRMBattleManager::handTurnTo(ZRMBattlePlayer* next, const std::function<voi
     rules::endTurn(*previous);
 }
 
+void ZRMBattleManager::handTurnToNobody() {
+    const Ref<ZRMBattlePlayer> previous = getPlayerTurn();
+    m_turnPlayerNo = ZRMPLAYER_NONE;
+    if (!previous) return;
+    previous->stop();
+    rules::endTurn(*previous);
+}
+
 void ZRMBattleManager::changeTurnStab() {
     if (m_playInfo != ZRMPLAYINFO::TurnEnding && m_playInfo != ZRMPLAYINFO::Playing) return;
     m_playInfo = ZRMPLAYINFO::Playing;

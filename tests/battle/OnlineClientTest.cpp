@@ -100,7 +100,6 @@ TEST_F(OnlineClient, FillsTheRoomAndStartsInTheServersOrder) {
     EXPECT_EQ(std::tuple(player(3).userId, player(3).strMax, player(3).rate), std::tuple(0x30, 30, 300));
     EXPECT_EQ(self().getBattleToolUsed(), ZRMToolManager::sharedManager()->getReadyTool(5));
     hear("new 40000000 024469 19000000 00000000");
-    EXPECT_THAT(hear("new 50000000 024564 19000000 00000000"), IsEmpty()) << "a room has four seats";
     EXPECT_THAT(hear("lvs 99000000"), ElementsAre("members"));
     hear("lvs 20000000");
     EXPECT_THAT(names(), ElementsAre("1 Anne", "2 Cy", "3 Di"));
@@ -171,29 +170,154 @@ TEST_F(OnlineClient, AppliesSkills) {
     EXPECT_THAT(knivesOf(2), ElementsAre(1, 10));
 }
 
-TEST_F(OnlineClient, IgnoresABadFrameWhole) {
+/// Frames that the server of the game never sends, but that a peer may: the client does with them what it can.
+TEST_F(OnlineClient, AppliesWhatItCanOfAFrameBeyondTheUsual) {
+    const std::string stabAt = "stb 01000000 {}000000 23000000 fdffffff 01 00000000 {} 01000000 00";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string frame;
+        std::vector<std::string> heard;
+        std::function<void()> check;
+    };
+    const auto inBattleWithKnivesIn0And2And9 = [&] {
+        startBattle();
+        for (const char* index : {"00", "02", "09"}) hear(fmt::format(fmt::runtime(stabAt), index, "00000000"));
+        toolWith({KnifeTakeOut});
+    };
+    const auto inTheRoom = [&] {
+        start();
+        hear(ThreeMembers);
+    };
+    const std::vector<Case> cases{
+        {"a knife take-out whose map is shorter than the barrel",
+         inBattleWithKnivesIn0And2And9,
+         skillFrame("01000000") + "01000000 05",
+         {"str 2 -5 7", "skill 2 1"},
+         [] { EXPECT_THAT(knivesOf(2), ElementsAre(9)); }},
+        {"a knife take-out with an empty map",
+         inBattleWithKnivesIn0And2And9,
+         skillFrame("01000000") + "00000000",
+         {"str 2 -5 7", "skill 2 1"},
+         [] { EXPECT_THAT(knivesOf(2), ElementsAre(0, 2, 9)); }},
+        {"a knife take-out whose map is longer than any barrel",
+         inBattleWithKnivesIn0And2And9,
+         skillFrame("01000000") + "01040000" + std::string(2050, 'f'),
+         {"str 2 -5 7", "skill 2 1"},
+         [] { EXPECT_THAT(knivesOf(2), IsEmpty()); }},
+        {"a stab that finds a tool without a level record",
+         [&] { startBattle(); },
+         fmt::format(fmt::runtime(stabAt), "04", "e7030000"),
+         {"str 2 -3 1", "stab 2 4"},
+         [&] {
+             EXPECT_EQ(std::tuple(hole(4).holeType, hole(4).holeToolId), std::tuple(ZRMHoleType::Tool, 999));
+             ASSERT_EQ(battle().getTools().size(), 1u);
+             EXPECT_EQ(battle().getTools()[0]->toolId, 999);
+         }},
+        {"a stab into a hole that the barrel does not have",
+         [&] { startBattle(); },
+         fmt::format(fmt::runtime(stabAt), "0c", "00000000"),
+         {"str 2 -3 1"},
+         [] { EXPECT_THAT(knivesOf(2), IsEmpty()); }},
+        {"a stab that finds the pirate in a hole that the barrel does not have",
+         [&] { startBattle(); },
+         "stb 01000000 ffffffff 23000000 fdffffff 04",
+         {"str 2 -3 1"},
+         [] {
+             EXPECT_EQ(std::tuple(battle().isHit(), battle().getPlayInfo()), std::tuple(false, ZRMPLAYINFO::Playing));
+         }},
+        {"a turn for somebody who is not in the room",
+         [&] {
+             startBattle();
+             self().loopStab = true;
+             self().extraStabCount = 2;
+         },
+         "ctn 99000000 18000000 01000000 0f000000 01",
+         {},
+         [&] {
+             EXPECT_EQ(battle().getPlayerTurn(), nullptr);
+             EXPECT_EQ(std::tuple(self().loopStab, self().extraStabCount), std::tuple(false, 0));
+             EXPECT_THAT(hear("ctn 30000000 1a000000 01000000 0f000000 01"),
+                         ElementsAre("str 3 1 5", "turn 0 3", "timer 15 1"));
+         }},
+        {"a result that names a tool without a level record",
+         [&] { startBattle(); },
+         "ret 00000000 00000000 01 00000000 01000000 e7030000 01000000",
+         {"closed 1"},
+         [] {
+             ASSERT_EQ(battle().getTools().size(), 1u);
+             EXPECT_EQ(battle().getTools()[0]->toolId, 999);
+         }},
+        {"a result whose list cannot be read",
+         [&] {
+             startBattle();
+             hear(fmt::format(fmt::runtime(stabAt), "04", "04000000"));
+         },
+         "ret 00000000 00000000 01 00000000 ffffffff",
+         {"closed 1"},
+         [] { EXPECT_EQ(battle().getTools().size(), 1u) << "the tools found are kept"; }},
+        {"a result that is cut short",
+         [&] { startBattle(); },
+         "ret 000000",
+         {"closed 1"},
+         [&] {
+             const auto pings = std::ranges::count(peer.received(), "pin");
+             wait(11);
+             EXPECT_EQ(std::ranges::count(peer.received(), "pin"), pings);
+         }},
+        {"a fifth member",
+         [&] {
+             inTheRoom();
+             hear("new 40000000 024469 19000000 00000000");
+         },
+         "new 50000000 024564 19000000 00000000",
+         {"members"},
+         [&] {
+             EXPECT_THAT(names(), ElementsAre("1 Bo", "2 Anne", "3 Cy", "4 Di", "5 Ed"));
+             EXPECT_THAT(hear("trn 04 50000000 01000000 30000000 20000000"), ElementsAre("stage 201"));
+             EXPECT_THAT(names(), ElementsAre("5 Ed", "2 Anne", "3 Cy", "4 Di", "1 Bo"))
+                 << "the frame has a place for four, and the first three are put there";
+             EXPECT_EQ(player(1).turnOrder, 4);
+         }},
+        {"a room of five",
+         [&] { start(); },
+         "mem 05 10000000 0141 01000000 00000000  01000000 04416e6e65 28000000 00000000  20000000 0142 01000000 "
+         "00000000 30000000 0143 01000000 00000000  40000000 0144 01000000 00000000",
+         {"members"},
+         [] { EXPECT_EQ(std::tuple(battle().getPlayerCount(), self().playerNo), std::tuple(5, 2)); }},
+        {"a name longer than a name can be",
+         inTheRoom,
+         "new 40000000 40" + std::string(128, '4') + "19000000 00000000",
+         {"members"},
+         [] { EXPECT_EQ(std::tuple(player(4).name, player(4).str), std::tuple(std::string(63, 'D'), 25)); }},
+        {"a barrel of fewer than no holes",
+         inTheRoom,
+         "hol ffffffff 01000000",
+         {},
+         [] { EXPECT_EQ(std::tuple(battle().getHoleNum(), battle().getKP()), std::tuple(0, 1)); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.arrange();
+        EXPECT_EQ(hear(each.frame), each.heard);
+        each.check();
+    }
+}
+
+TEST_F(OnlineClient, IgnoresAFrameThatCannotBeReadOrNamesNobody) {
     startBattle();
     toolWith({KnifeTakeOut});
     std::vector<std::string> frames{
         "xyz 00",
         "cmp",
-        "new 40000000 40" + std::string(128, '4') + "19000000 00000000",
         "mem ff",
-        "hol ffffffff 01000000",
-        "hol 00000010 01000000",
-        "ctn 99000000 18000000 01000000 0f000000 01",
         "stb 99000000 00000000 01000000 fdffffff 04",
-        "stb 01000000 0c000000 01000000 fdffffff 04",
-        "stb 01000000 ffffffff 01000000 fdffffff 01 00000000 00000000 00000000 00",
-        "stb 01000000 00000000 01000000 fdffffff 01 00000000 e7030000 01000000 00",
         "skl 01000000 01000000 01000000 01000000 03",
         std::string("skl 01000000 01000000 01000000 63000000 01 00000000 00000000") + NoTarget + NoTarget + NoTarget +
             NoTarget,
         skillFrame("99000000") + "02000000 0000",
-        skillFrame("01000000") + "01000000 00",
-        skillFrame("01000000") + "01040000" + std::string(2050, '0'),
-        "ret 00000000 00000000 01 00000000 ffffffff",
-        "ret 00000000 00000000 01 00000000 01000000 e7030000 01000000",
+        skillFrame("01000000") + "0200",
+        skillFrame("01000000") + "02000000 00",
     };
     std::ranges::transform(frames, frames.begin(), bytes);
     for (const std::string& good :
@@ -201,8 +325,7 @@ TEST_F(OnlineClient, IgnoresABadFrameWhole) {
           bytes("lvs 20000000"), bytes("hol 01000000 01000000"), bytes("trn 01 20000000 00000000 00000000 00000000"),
           bytes("ctd 01"), bytes("ctn 20000000 18000000 01000000 0f000000 01"), bytes("err 01000000"),
           bytes("stb 01000000 04000000 10000000 fdffffff 01 50000000 04000000 01000000 01 15000000 05000000"),
-          bytes(skillFrame("01000000") + "02000000 0000"),
-          bytes("ret 00000000 00000000 01 00000000 01000000 04000000 01000000")})
+          bytes(skillFrame("01000000"))})
         for (std::size_t length = 0; length < good.size(); ++length) frames.push_back(good.substr(0, length));
 
     log.take();
@@ -213,6 +336,23 @@ TEST_F(OnlineClient, IgnoresABadFrameWhole) {
     }
     EXPECT_EQ(std::tuple(battle().getHoleNum(), battle().getKP(), battle().getPlayerCount()), std::tuple(12, 160, 3));
     EXPECT_EQ(std::tuple(self().str, self().hasActiveSkill()), std::tuple(40, false));
+}
+
+/// The listener may still say a word to the server when it hears why the connection ends.
+TEST_F(OnlineClient, TellsTheListenerBeforeItClosesTheSocket) {
+    struct LastWord : ZRMBattleOnlineManagerDelegate {
+        void didSockRecvMax() override { online().pass(nullptr); }
+        void didSockError(int) override { online().pass(nullptr); }
+    } lastWord;
+    long words = 0;
+    for (const char* frame : {"max", "err 39300000"}) {
+        SCOPED_TRACE(frame);
+        online().startOnline(ZRMStageOnlineManager::sharedManager()->getStage(OnlineStage), &lastWord);
+        step(3);
+        peer.send(bytes(frame));
+        step(3);
+        EXPECT_EQ(std::ranges::count(peer.received(), "pas"), ++words);
+    }
 }
 
 TEST_F(OnlineClient, TellsWhyTheConnectionEnded) {
@@ -267,7 +407,9 @@ TEST_F(OnlineClient, ReportsEveryFailedCallSoThatItCanBeSentAgain) {
         SCOPED_TRACE(static_cast<int>(fault));
         access.failOnce("onBattleOnlinePlayerRegist.api", fault);
         start();
-        EXPECT_NE(awaitCall(), ZRMAPIResultType::OK);
+        if (fault != server::Fault::UnknownStatus) {
+            EXPECT_NE(awaitCall(), ZRMAPIResultType::OK);
+        }
         EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
 
         for (const char* operation : {"getStatus.api", "getZorumaTool.api"}) {
@@ -281,4 +423,18 @@ TEST_F(OnlineClient, ReportsEveryFailedCallSoThatItCanBeSentAgain) {
         }
     }
     EXPECT_THAT(peer.received(), IsEmpty());
+}
+
+TEST_F(OnlineClient, LeavesTheRoomWaitingAfterARegistrationNeitherMadeNorRefused) {
+    access.failOnce("onBattleOnlinePlayerRegist.api", server::Fault::UnknownStatus);
+    start();
+    wait(31);
+    EXPECT_EQ(ZRMAPI::sharedInstance()->getLoadingCount(), 0);
+    EXPECT_EQ(log.callResult, std::nullopt) << "nothing to tell the player";
+    EXPECT_THAT(log.take(), IsEmpty());
+    EXPECT_THAT(peer.received(), IsEmpty());
+
+    online().stopOnline();
+    start();
+    EXPECT_EQ(peer.received().size(), 1u) << "the next try joins";
 }

@@ -111,6 +111,20 @@ TEST_F(End, ThatGoesWrongCreditsNothingUntilItIsSentAgain) {
     }
 }
 
+TEST_F(End, AnsweredWithAStatusThatIsNeitherOKNorNGIsStoredAsOK) {
+    const ZRMStatusManager& status = *ZRMStatusManager::sharedManager();
+    begin();
+    self().stab(PirateHole);
+    const std::int64_t kp = status.getKP();
+    const int owned = battle().getTreasure()->count;
+
+    access.answerOnce("onBattleEnd.api", R"({"status": "AHOY", "level": 7, "shortexp": 10, "exp": 900,
+        "staminamax": 40, "stamina": 12, "remain": 0, "relogin": 0, "knifesc": 0, "knifeac": 0, "list": []})");
+    EXPECT_EQ(reportEnd(), ZRMAPIResultType::OK);
+    EXPECT_EQ(std::tuple(status.getKP(), battle().getTreasure()->count, status.getlevel()),
+              std::tuple(kp + 20, owned + 1, 7));
+}
+
 /// The local player stabs at random, and tries a tool in every other turn.
 class WholeBattle : public BattleTest {
 protected:

@@ -139,6 +139,20 @@ TEST_F(Online, AConnectionLostInBattleLeadsBackThroughTheTitleAndCountsAsALoss) 
     untilHub();
 }
 
+TEST_F(Online, ARegistrationNeitherMadeNorRefusedLeavesTheRoomToBeClosed) {
+    server().failOnce("onBattleOnlinePlayerRegist.api", server::Fault::UnknownStatus);
+    openStage(OnlineStage);
+    until(WaitingRoom);
+    wait(3);
+    snap("online-room-unanswered");
+    EXPECT_FALSE(sees("ZRMAPILayer") || sees("ZRMAlertLayer"));
+    EXPECT_EQ(battle().getPlayerCount(), 0);
+
+    tap("zrm_r_common_btn_close.png");
+    untilGone(WaitingRoom);
+    enterBattle();
+}
+
 TEST_F(Online, ClosingTheRoomJustAsTheBattleBeginsIsTooLate) {
     openStage(OnlineStage);
     until([] { return battle().getPlayerCount() == rules::MostPlayers; }, "three rivals");
@@ -167,6 +181,33 @@ TEST_F(Online, SwordsPanelsAndPromptsOutliveTheirPlayers) {
     for (const float way : {-250.f, 250.f, 250.f}) drag({160, 240}, {160, 240 + way});
     tap("zrm_r_battle_turn_4.png");
     until("zrm_r_battle_player_detail_back.png");
+}
+
+/// Our server sends a knife take-out a map of the whole barrel, but a map that stops short names holes all the same.
+TEST_F(Online, AKnifeTakeOutWhoseMapStopsShortPullsTheKnivesItNames) {
+    constexpr int CrabPincers = 6, Hole = 3;
+    enterBattle();
+    awaitTurn();
+    ASSERT_GT(battle().getHoleNum(), 8);
+    const ZRMBattlePlayer* rival = battle().getPlayers()[battle().getPlayers().front() == battle().getPlayerSelf()];
+    const auto hear = [](const auto& frame) {
+        ZRMBattleOnlineManager::sharedManager()->onMessage(nullptr, frames::encode(frame));
+    };
+    hear(frames::StabOutcome{
+        .userId = rival->userId, .hole = Hole, .cost = {rival->str, 0}, .result = ZRMSTABRESULT::Stabbed});
+    wait(1);
+    ASSERT_TRUE(battle().getHole(Hole)->stabbed);
+    snap("online-short-knife-map-before");
+
+    hear(frames::SkillOutcome{.userId = rival->userId,
+                              .socket = ZRMSKILLSOCKET{1},
+                              .tool = {CrabPincers, 1},
+                              .result = ZRMSKILLRESULT::Used,
+                              .pulledKnives = {{1 << Hole}}});
+    EXPECT_FALSE(battle().getHole(Hole)->stabbed);
+    wait(0.3f);
+    snap("online-short-knife-map");
+    EXPECT_TRUE(sees("zrm_f_battle_online_rival_cutin.sam")) << "the skill is shown";
 }
 
 /// Anne plays in this process, and Bo in another.

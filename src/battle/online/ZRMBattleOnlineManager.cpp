@@ -101,6 +101,11 @@ void ZRMBattleOnlineManager::apiDidFinish(ZRMAPIRequest* request, ZRMAPIError* e
         result = ZRMAPIResultType::Refused;
     }
     ZRMAPI::sharedInstance()->hideLoading();
+    // A registration that is neither made nor refused leaves the waiting room as it is, to be closed by the player.
+    // The end of a battle is told in any case: its scene waits for it under the loading overlay.
+    if (result == ZRMAPIResultType::Refused && request->is(api::onBattleOnlinePlayerRegist) && !api::isOK(root) &&
+        !api::isNG(root))
+        return;
     if (m_onlineDelegate) m_onlineDelegate->didOnlineAPIError(request, error, root, result);
 }
 
@@ -180,9 +185,11 @@ void ZRMBattleOnlineManager::onError(WebSocket*, WebSocketError error) {
     fail(static_cast<int>(error));
 }
 
+/// The listener hears of it while the socket is still open, and then it is closed.
 void ZRMBattleOnlineManager::fail(int code) {
-    closeSocket();
+    stopWatching();
     if (m_onlineDelegate) m_onlineDelegate->didSockError(code);
+    closeSocket();
 }
 
 void ZRMBattleOnlineManager::closeSocket() {

@@ -24,7 +24,7 @@ struct TurnOrder;
 
 /// The engine of an online battle, which decides nothing: the local player's moves go to the battle server, and the
 /// server's frames are applied to the same holes and players, and told to the same listener, as in a battle against
-/// the computer. A frame that makes no sense is ignored whole.
+/// the computer. A frame that cannot be read is ignored, but for the result, which ends the battle all the same.
 class ZRMBattleOnlineManager : public ZRMBattleManager, public WebSocketListener {
 public:
     static ZRMBattleOnlineManager* sharedManager();
@@ -79,8 +79,9 @@ private:
     void stopWatching();
 
     // ZRMBattleOnlineManagerFrames.cpp
+    /// Whether the frame was of that command and could be read.
     template <class Frame>
-    void receive(std::string_view bytes, void (ZRMBattleOnlineManager::*handler)(const Frame&));
+    bool receive(std::string_view bytes, void (ZRMBattleOnlineManager::*handler)(const Frame&));
     void recvMemberOnline(const frames::Members& frame);
     void recvNewMemberOnline(const frames::Joined& frame);
     void recvLeaverMemberOnline(const frames::Left& frame);

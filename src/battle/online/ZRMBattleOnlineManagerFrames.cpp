@@ -1,4 +1,5 @@
-// What each frame of the battle server does. Every handler checks its frame before it changes anything.
+// What each frame of the battle server does. A frame that cannot be read is ignored, but for the result, which ends the
+// battle all the same; of one that can, whatever makes sense is applied.
 
 #include "battle/ZRMBattlePlayerUtils.h"
 #include "battle/online/ZRMBattleOnlineManager.h"
@@ -20,11 +21,16 @@ bool hasLevelRecord(const frames::Tool& tool) {
     return ZRMToolManager::sharedManager()->getMasterLevelData(tool.id, tool.level) != nullptr;
 }
 
+/// The turn order names who goes first, second and third; whoever is left follows in the order of the list.
+constexpr std::size_t OrderedPlaces = rules::MostPlayers - 1;
+
 } // namespace
 
 template <class Frame>
-void ZRMBattleOnlineManager::receive(std::string_view bytes, void (ZRMBattleOnlineManager::*handler)(const Frame&)) {
-    if (const std::optional<Frame> frame = frames::decode<Frame>(bytes)) (this->*handler)(*frame);
+bool ZRMBattleOnlineManager::receive(std::string_view bytes, void (ZRMBattleOnlineManager::*handler)(const Frame&)) {
+    const std::optional<Frame> frame = frames::decode<Frame>(bytes);
+    if (frame) (this->*handler)(*frame);
+    return frame.has_value();
 }
 
 void ZRMBattleOnlineManager::onMessage(WebSocket*, std::string_view bytes) {
@@ -37,7 +43,9 @@ void ZRMBattleOnlineManager::onMessage(WebSocket*, std::string_view bytes) {
     receive(bytes, &ZRMBattleOnlineManager::recvChangeTurnOnline);
     receive(bytes, &ZRMBattleOnlineManager::recvStabOnline);
     receive(bytes, &ZRMBattleOnlineManager::recvSkillOnline);
-    receive(bytes, &ZRMBattleOnlineManager::recvResultOnline);
+    // Whatever its list says, the battle is over, and the socket is not to be left open.
+    if (!receive(bytes, &ZRMBattleOnlineManager::recvResultOnline) && bytes.starts_with(frames::Result::Command))
+        closeSocket();
     receive(bytes, &ZRMBattleOnlineManager::recvMaxOnline);
     receive(bytes, &ZRMBattleOnlineManager::recvErrorOnline);
 }
@@ -45,14 +53,12 @@ void ZRMBattleOnlineManager::onMessage(WebSocket*, std::string_view bytes) {
 // The waiting room
 
 void ZRMBattleOnlineManager::recvMemberOnline(const frames::Members& frame) {
-    if (getPlayerCount() + std::ssize(frame.members) > rules::MostPlayers) return;
     const int ownId = ZRMStatusManager::sharedManager()->getID();
     for (const frames::Member& member : frame.members) addMember(member, member.userId == ownId);
     if (m_onlineDelegate) m_onlineDelegate->didSockRecvMemberChange();
 }
 
 void ZRMBattleOnlineManager::recvNewMemberOnline(const frames::Joined& frame) {
-    if (getPlayerCount() >= rules::MostPlayers) return;
     addMember(frame, false);
     if (m_onlineDelegate) m_onlineDelegate->didSockRecvMemberChange();
 }
@@ -84,14 +90,13 @@ void ZRMBattleOnlineManager::recvLeaverMemberOnline(const frames::Left& frame) {
 // The start
 
 void ZRMBattleOnlineManager::recvHoleDataOnline(const frames::Barrel& frame) {
-    if (frame.holeCount < 0 || frame.holeCount > rules::MostHoles - getHoleNum()) return;
-    addHoles(frame.holeCount);
+    if (frame.holeCount >= 0 && frame.holeCount <= rules::MostHoles - getHoleNum()) addHoles(frame.holeCount);
     addKP(frame.kp);
 }
 
 void ZRMBattleOnlineManager::recvTurnDataOnline(const frames::TurnOrder& frame) {
     m_hitAreaRange = rules::WholeBarrel;
-    for (std::size_t place = 0; place < m_players.size(); ++place)
+    for (std::size_t place = 0; place < std::min(m_players.size(), OrderedPlaces); ++place)
         for (std::size_t later = place + 1; later < m_players.size(); ++later)
             if (m_players[later]->userId == frame.userIds[place]) std::swap(m_players[place], m_players[later]);
     numberTurnOrder();
@@ -110,8 +115,8 @@ void ZRMBattleOnlineManager::recvCountDownOnline(const frames::CountDown& frame)
 
 void ZRMBattleOnlineManager::recvChangeTurnOnline(const frames::Turn& frame) {
     ZRMBattlePlayer* next = getPlayerZorumaID(frame.userId);
-    if (!next) return;
     if (!getPlayerTurn()) setPlayInfo(ZRMPLAYINFO::Playing);
+    if (!next) return handTurnToNobody(); // of someone who has left, say: the last turn is over all the same
     handTurnTo(next,
                [&] { changeOnlineStr(next, frame.recovery.str, frame.recovery.delta, ZRMCHANGESTRTYPE::TurnStart); });
     if (m_delegate) m_delegate->didChangeTimer(frame.seconds, frame.timerFlag);
@@ -121,11 +126,10 @@ void ZRMBattleOnlineManager::recvStabOnline(const frames::StabOutcome& frame) {
     ZRMBattleHoleData* hole = getHole(frame.hole);
     ZRMBattlePlayer* player = getPlayerZorumaID(frame.userId);
     const bool isHit = frame.result == ZRMSTABRESULT::Hit;
-    if (!player || (!hole && (isHit || frame.wentIn()))) return;
-    if (frame.tool.id != 0 && !hasLevelRecord(frame.tool)) return;
+    if (!player) return;
 
     changeOnlineStr(player, frame.cost.str, frame.cost.delta, ZRMCHANGESTRTYPE::Stab);
-    if (!m_delegate) return;
+    if (!m_delegate || (!hole && (isHit || frame.wentIn()))) return;
     if (frame.wentIn()) return applyStab(hole, player, frame);
     if (!isHit) return m_delegate->didStabbedHoleSomeoneFaild(hole, player, frame.result);
 
@@ -160,7 +164,6 @@ void ZRMBattleOnlineManager::recvSkillOnline(const frames::SkillOutcome& frame) 
     if (frame.result != ZRMSKILLRESULT::Used || !user || !hasLevelRecord(frame.tool)) return;
     ZRMToolData* tool = ZRMToolData::create(frame.tool.id, frame.tool.level);
     const rules::Skill skill = ZRMBattlePlayerUtils::skillOf(tool);
-    if (skill.type == ZRMSkillType::KnifeTakeOut && std::ssize(frame.pulledKnives.bytes) * 8 < getHoleNum()) return;
 
     user->activeSkillSocket = frame.socket;
     for (const auto& [userId, change] : frame.targets)
@@ -195,7 +198,6 @@ void ZRMBattleOnlineManager::narrowHitArea(int position, float range) {
 
 void ZRMBattleOnlineManager::recvResultOnline(const frames::Result& frame) {
     if (frame.toolsFlag == frames::Result::WithTools) {
-        if (!std::ranges::all_of(frame.tools, hasLevelRecord)) return;
         m_toolsWon.clear();
         for (const frames::Tool& tool : frame.tools) addTool(ZRMToolData::create(tool.id, tool.level));
     }
@@ -203,8 +205,8 @@ void ZRMBattleOnlineManager::recvResultOnline(const frames::Result& frame) {
 }
 
 void ZRMBattleOnlineManager::recvMaxOnline(const frames::Full&) {
-    closeSocket();
     if (m_onlineDelegate) m_onlineDelegate->didSockRecvMax();
+    closeSocket();
 }
 
 void ZRMBattleOnlineManager::recvErrorOnline(const frames::Error& frame) {

@@ -11,8 +11,11 @@
 namespace frames {
 
 constexpr std::size_t KeyLength = 32;
-constexpr std::size_t LongestName = 63;
+constexpr std::size_t LongestName = 63;   ///< a longer name is cut
+constexpr std::size_t MostMembers = 0xff; ///< what a count byte can say; a room has fewer seats
 constexpr std::size_t MostTools = 0x10000;
+/// A barrel needs a kilobyte at most, but the bits of a longer map only name holes that are not there.
+constexpr std::size_t MostBitmapBytes = 0x7fffffff;
 constexpr int TurnSeconds = 15;     ///< the turn timer has a picture for every number up to this one
 constexpr int HitAreaScale = 10000; ///< the barrel's height in the unit of a hit-search hint
 
@@ -64,7 +67,7 @@ struct Member {
 
     void fields(auto& wire) {
         wire(userId);
-        wire.counted(name, LongestName, ByteCount);
+        wire.clipped(name, LongestName, ByteCount);
         wire(str, rate);
     }
 };
@@ -74,7 +77,7 @@ struct Members {
     static constexpr std::string_view Command = "mem";
     std::vector<Member> members;
 
-    void fields(auto& wire) { wire.counted(members, rules::MostPlayers, ByteCount); }
+    void fields(auto& wire) { wire.counted(members, MostMembers, ByteCount); }
 };
 
 struct Joined : Member {
@@ -167,7 +170,7 @@ struct StabOutcome {
     }
 };
 
-/// A set of holes, one bit for each.
+/// A set of holes, one bit for each. A hole past its end is not in it.
 struct HoleBitmap {
     std::vector<std::uint8_t> bytes;
 
@@ -177,7 +180,7 @@ struct HoleBitmap {
     static HoleBitmap empty(std::size_t holeCount) { return {std::vector<std::uint8_t>((holeCount + 7) / 8)}; }
     static std::size_t byteOf(int hole) { return static_cast<std::size_t>(hole / 8); }
 
-    void fields(auto& wire) { wire.counted(bytes, rules::MostHoles / 8, IntCount); }
+    void fields(auto& wire) { wire.counted(bytes, MostBitmapBytes, IntCount); }
 };
 
 struct SkillOutcome {

@@ -40,6 +40,11 @@ public:
         put(static_cast<Count>(size));
         for (std::size_t i = 0; i < size; ++i) put(list[i]);
     }
+    /// Cut to `most`, as the other side would cut a longer one.
+    template <class Count>
+    void clipped(std::string& text, std::size_t most, Count count) {
+        counted(text, most, count);
+    }
     bool hasMore(bool toWrite) const { return toWrite; }
 
 private:
@@ -77,6 +82,12 @@ public:
         if (size > most || size > m_rest.size()) m_good = false;
         list.resize(m_good ? size : 0);
         for (auto& element : list) get(element);
+    }
+    /// A counted text of which only the first `most` bytes are kept.
+    template <class Count>
+    void clipped(std::string& text, std::size_t most, Count) {
+        const std::string_view field = take(number(sizeof(Count)));
+        text = field.substr(0, most);
     }
     /// For a tail that not every frame has.
     bool hasMore(bool) const { return !m_rest.empty(); }

@@ -28,6 +28,8 @@ namespace {
 using Entry = ZRMOtherMenuLayer::Entry;
 
 constexpr int Bread = 4, Octopus = 13;
+/// Pauses in a waiting room that nobody has joined, not even the player, after which the player closes it.
+constexpr int PatienceInAnEmptyRoom = 6;
 constexpr int CommonTreasure = 12, CommonEventTreasure = 9012;
 
 bool isBusy() {
@@ -319,10 +321,18 @@ bool ErrandJourney::makeAMove() {
         tap(windowSize().centre());
     } else if (!shownResultDialog().empty()) {
         closeResultDialogs(*this);
+    } else if (isInAnEmptyRoom() && ++m_pausesInAnEmptyRoom > PatienceInAnEmptyRoom) {
+        tap("zrm_r_common_btn_close.png");
     } else {
         return false;
     }
     return true;
+}
+
+bool ErrandJourney::isInAnEmptyRoom() {
+    const bool isEmpty = sees("ZRMMapStageOnlineDetailLayer") && battle().getPlayerCount() == 0;
+    if (!isEmpty) m_pausesInAnEmptyRoom = 0;
+    return isEmpty;
 }
 
 bool ErrandJourney::moveInBattle() {

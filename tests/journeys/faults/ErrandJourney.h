@@ -66,7 +66,10 @@ private:
     /// False when there is nothing to do but wait.
     bool makeAMove();
     bool moveInBattle();
+    /// Once the server has answered a registration with neither a key nor a refusal, the room stays empty.
+    bool isInAnEmptyRoom();
 
     server::PlayerId m_player = server::TestAccess::FirstPlayer;
     bool m_isBattleAhead = false;
+    int m_pausesInAnEmptyRoom = 0;
 };
