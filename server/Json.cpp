@@ -1,6 +1,10 @@
 #include "server/Json.h"
 
+#include "server/Utf8.h"
+
 namespace server {
+
+Json::Json(std::string_view text) : m_value(validUtf8(text)) {}
 
 Json::Json(const Fields& fields) : m_value(picojson::object{}) {
     for (const auto& [key, field] : fields) m_value.get<picojson::object>().emplace(key, field.m_value);

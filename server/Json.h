@@ -15,13 +15,15 @@ using Fields = std::map<std::string, Json>;
 using Rows = std::vector<Fields>;
 
 /// A JSON value that converts from whatever an answer is made of, so that answers can be written as literals. A bool
-/// becomes 0 or 1, which is how the game reads its flags.
+/// becomes 0 or 1, which is how the game reads its flags. A text is always written as valid UTF-8, whatever a player
+/// managed to store in it.
 class Json {
 public:
     template <class Number>
     requires std::is_arithmetic_v<Number> Json(Number number) : m_value(static_cast<double>(number)) {}
-    Json(const std::string& text) : m_value(text) {}
-    Json(const char* text) : m_value(text) {}
+    Json(std::string_view text);
+    Json(const std::string& text) : Json(std::string_view(text)) {}
+    Json(const char* text) : Json(std::string_view(text)) {}
     Json(const Fields& fields);
     Json(const Rows& rows);
 

@@ -101,7 +101,8 @@ void EditBox::pressKey(Key key) {
 }
 
 void EditBox::insert(std::u32string characters) {
-    std::erase_if(characters, [](char32_t character) { return character < U' ' || character == 0x7F; });
+    std::erase_if(characters,
+                  [](char32_t character) { return character < U' ' || (character >= 0x7F && character < 0xA0); });
     const std::size_t room = m_maxLength - std::min(m_text.size(), m_maxLength);
     characters.resize(std::min(characters.size(), room));
     m_composition.clear();

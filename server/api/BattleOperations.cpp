@@ -1,3 +1,4 @@
+#include "battle/rules/Stab.h"
 #include "data/rules/ToolRules.h"
 #include "server/Clock.h"
 #include "server/Dice.h"
@@ -13,9 +14,8 @@ enum BattleStatus { Won = 1, Lost = 2 };
 
 constexpr int OneTimeSlot = rules::ReadySlotCount;
 
-// The game plays the battle by itself, so its report is taken on trust, within bounds that no battle reaches.
-constexpr int MostKpPerBattle = 1'000'000;
-constexpr int MostToolsPerHole = 8;
+/// Turns are not counted, so a skill that pays without a hole is allowed this many uses for each hole of the barrel.
+constexpr int UsesPerHole = 3;
 
 using Collection = std::map<int, int>;
 
@@ -76,16 +76,70 @@ int payForBattle(Call& call, const Stage& stage, const Collection& owned) {
     return stage.hasTreasures() ? pickTreasure(call, stage, owned) : 0;
 }
 
+/// What one battle can give at most: the stage's drops, and what the skills at hand add to them.
+struct Spoils {
+    std::vector<ToolKind> kinds;
+    std::int64_t tools = 0;
+    std::int64_t kp = 0;
+};
+
+/// The tools whose skills can be used in a battle on the stage: the player's ready ones and those of his rivals.
+std::vector<ToolKind> toolsAtHand(Call& call, const Stage& stage) {
+    std::vector<ToolKind> kinds;
+    for (int slot = 1; slot <= rules::ReadySlotCount; ++slot)
+        if (const auto tool = call.account().toolInSlot(slot)) kinds.push_back(tool->kind);
+    for (const Enemy& enemy : call.world.enemies)
+        if (enemy.stage == stage.id) kinds.insert(kinds.end(), enemy.tools.begin(), enemy.tools.end());
+    return kinds;
+}
+
+/// The game plays the battle by itself, and its report cannot claim more than the barrel of the battle's stage holds.
+/// Each hole but the pirate's pays its KP or a tool of the drop table when it is stabbed, and once more after each
+/// knife take-out, which pulls knives out; a bread sword makes bread of a hole, a pirate move pays KP without one, and
+/// a gamble doubles the pot. The pot starts with the KP of two holes. Rare drops come only with a rare treasure or a
+/// boss.
+Spoils spoilsOf(Call& call, const Fight& fight) {
+    const World& world = call.world;
+    const Stage& stage = fight.stage;
+    const Treasure* treasure = findById(world.treasures, fight.battle.treasure);
+    const bool isRich = !stage.hasTreasures() || (treasure && treasure->rare);
+
+    Spoils spoils;
+    for (const Drop& drop : stage.drops)
+        if (isRich || !drop.rare) spoils.kinds.push_back(drop.kind);
+    std::int64_t paysPerHole = 1;
+    std::int64_t doubling = 1;
+    std::int64_t largestMove = 0;
+    for (const ToolKind& kind : toolsAtHand(call, stage)) {
+        const Tool* tool = findById(world.tools, kind.tool);
+        const ToolLevel* level = world.toolLevel(kind);
+        if (!tool || !level) continue;
+        switch (static_cast<ZRMSkillType>(tool->skillType)) {
+        case ZRMSkillType::KnifeTakeOut: ++paysPerHole; break;
+        case ZRMSkillType::Gamble: doubling *= 2; break;
+        case ZRMSkillType::ZorumaMove: largestMove = std::max<std::int64_t>(largestMove, level->values[1]); break;
+        case ZRMSkillType::BreadSword: spoils.kinds.push_back({rules::BreadTool, rules::BreadLevel}); break;
+        default: break;
+        }
+    }
+    // The pirate's hole pays nothing, but a continue hides him elsewhere and opens his old hole again.
+    const std::int64_t holes = std::clamp(stage.holeMax, 1, rules::MostHoles);
+    spoils.tools = doubling * paysPerHole * holes;
+    spoils.kp = doubling * ((2 + paysPerHole * holes) * stage.kpValue + UsesPerHole * holes * largestMove);
+    return spoils;
+}
+
 /// Reads "12,3|4,1".
-std::vector<ToolKind> reportedTools(const Call& call, const Stage& stage) {
+std::vector<ToolKind> reportedTools(const Call& call, const Spoils& spoils) {
     std::vector<ToolKind> tools;
     for (const std::string_view entry : split(call.text("tool"), '|')) {
         const auto numbers = split(entry, ',');
         require(numbers.size() == 2, "invalid tool");
         tools.push_back({parseInteger<int>(numbers[0]).value_or(0), parseInteger<int>(numbers[1]).value_or(0)});
         require(call.world.toolLevel(tools.back()), "invalid tool");
+        require(std::ranges::find(spoils.kinds, tools.back()) != spoils.kinds.end(), "tool is not of this stage");
     }
-    require(std::ssize(tools) <= MostToolsPerHole * stage.holeMax, "invalid tool");
+    require(std::ssize(tools) <= spoils.tools, "more tools than the barrel holds");
     return tools;
 }
 
@@ -115,8 +169,10 @@ void settle(Call& call, Fight& fight) {
     Account& account = call.account();
     const bool won = call.integer("status", Won, Lost) == Won;
     const bool usedItem = call.integer("used", 0, 1) == 1;
-    const std::int64_t kp = call.integer("kp", 0, MostKpPerBattle);
-    const std::vector<ToolKind> tools = reportedTools(call, fight.stage);
+    const Spoils spoils = spoilsOf(call, fight);
+    const std::int64_t kp = call.integer("kp", 0, INT32_MAX);
+    require(kp <= spoils.kp, "more KP than the barrel holds");
+    const std::vector<ToolKind> tools = reportedTools(call, spoils);
 
     if (const auto item = account.toolInSlot(OneTimeSlot); item && usedItem) account.removeTool(item->id);
     if (won) {
@@ -126,6 +182,7 @@ void settle(Call& call, Fight& fight) {
     }
     fight.battle.phase = Battle::Phase::Ended;
     account.saveBattle(fight.battle);
+    account.remember("end", call.body(), "");
 }
 
 } // namespace
@@ -162,9 +219,13 @@ Fields onBattleContinue(Call& call, Family family) {
     return {};
 }
 
+/// One end for one start. The game sends the very same report again when its answer was lost, and gets the same answer.
 Fields onBattleEnd(Call& call, Family family) {
     Fight fight = findFight(call, family);
-    if (fight.battle.phase != Battle::Phase::Ended) settle(call, fight);
+    if (fight.battle.phase != Battle::Phase::Ended)
+        settle(call, fight);
+    else
+        require(call.account().recall("end", call.body()).has_value(), "battle is over");
     return progressFields(call) + getZorumaTool(call) +
            Fields{{"knifesc", fight.battle.stageKnives},
                   {"knifeac", fight.battle.areaKnives},

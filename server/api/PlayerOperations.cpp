@@ -1,10 +1,9 @@
-#include <bit>
-
 #include <fmt/format.h>
 
 #include "data/rules/LevelRules.h"
 #include "server/Clock.h"
 #include "server/Tuning.h"
+#include "server/Utf8.h"
 #include "server/api/Operations.h"
 #include "server/world/Catalogue.h"
 
@@ -14,25 +13,14 @@ namespace {
 constexpr int LongestNickname = 10; // characters, as in the game's dialog
 constexpr std::size_t LongestPushKey = 4096;
 
-/// The number of characters, or 0 when the text has a control character or a broken UTF-8 sequence.
-int countPrintable(std::string_view text) {
-    int characters = 0;
-    int owed = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const int leadingOnes = std::countl_one(byte);
-        const bool continues = leadingOnes == 1;
-        if (byte < ' ' || byte == 0x7f || leadingOnes > 4 || continues != (owed > 0)) return 0;
-        owed = continues ? owed - 1 : std::max(leadingOnes - 1, 0);
-        if (!continues) ++characters;
-    }
-    return owed == 0 ? characters : 0;
-}
-
+/// Every name that the server takes goes through here: the game's dialog sends one to ten characters, and never a
+/// control character; anything else, bytes that are not text included, would reach other players and every answer.
 const std::string& nickname(const Call& call) {
-    const int length = countPrintable(call.text("nickname"));
-    require(length > 0 && length <= LongestNickname, "invalid nickname");
-    return call.text("nickname");
+    const std::string& name = call.text("nickname");
+    const std::optional<int> length = countPrintable(name);
+    require(length && *length > 0 && *length <= LongestNickname,
+            "invalid nickname: it must be 1 to 10 characters of UTF-8 text, without control characters");
+    return name;
 }
 
 /// A clock that was put back does not make a new day.
@@ -114,7 +102,7 @@ Fields getContactInfo(Call& call) {
 
 Fields registPushKey(Call& call) {
     const std::string& key = call.text("pushkey");
-    require(key.size() <= LongestPushKey && (key.empty() || countPrintable(key) > 0), "invalid pushkey");
+    require(key.size() <= LongestPushKey && countPrintable(key), "invalid pushkey");
     call.player().pushKey = key;
     return {};
 }

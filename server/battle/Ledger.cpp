@@ -5,6 +5,7 @@
 #include "data/rules/LevelRules.h"
 #include "data/rules/ToolRules.h"
 #include "server/Tuning.h"
+#include "server/Utf8.h"
 #include "server/accounts/Account.h"
 #include "server/accounts/Database.h"
 #include "server/world/World.h"
@@ -32,7 +33,9 @@ Seat seatOf(const Account& account) {
     const Player& player = account.player();
     Seat seat;
     seat.userId = static_cast<int>(account.id());
-    seat.name = {player.nickname, player.nickname};
+    // A name stored before names were checked may hold bytes that are not text: the others' games get it mended.
+    const std::string name = validUtf8(player.nickname, frames::LongestName);
+    seat.name = {name, name};
     seat.language = player.language;
     seat.rate = player.rate;
     seat.str = seat.strMax = rules::strWithLevel(account.level());

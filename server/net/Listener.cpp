@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <map>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -31,6 +32,9 @@ using namespace std::chrono_literals;
 constexpr std::size_t LargestBody = 16 * 1024;
 constexpr std::size_t LargestBattleMessage = 1024;
 constexpr std::size_t LongestBattleQueue = 4096;
+/// The game holds a few connections at a time, and a few players behind one router a few each: this is far above
+/// them all, and keeps one peer that opens connections without end from taking every one the server can hold.
+constexpr int MostConnectionsPerAddress = 64;
 constexpr auto IdleLimit = 60s;
 constexpr auto TickInterval = 50ms;
 constexpr auto FlushLimit = 1s;
@@ -39,12 +43,46 @@ constexpr const char* BattlePath = "/battle";
 struct Shared {
     Listener::Handlers handlers;
     std::atomic<std::size_t> unsentMessages = 0;
+    std::map<asio::ip::address, int> openConnections; ///< by the peer's address, on the listener's thread
+};
+
+/// Counts one connection against its peer's address for as long as it is held, by whichever session holds it.
+class AddressSlot {
+public:
+    /// Nothing when the address holds all the connections it may.
+    static std::optional<AddressSlot> take(Shared& shared, const Tcp::socket& socket) {
+        Error error;
+        const asio::ip::address address = socket.remote_endpoint(error).address();
+        if (error) return std::nullopt;
+        const auto open = shared.openConnections.find(address);
+        if (open != shared.openConnections.end() && open->second >= MostConnectionsPerAddress) return std::nullopt;
+        return AddressSlot(shared, address);
+    }
+
+    AddressSlot(AddressSlot&& other) noexcept
+        : m_shared(std::exchange(other.m_shared, nullptr)), m_address(other.m_address) {}
+    AddressSlot& operator=(AddressSlot&&) = delete;
+
+    ~AddressSlot() {
+        if (!m_shared) return;
+        const auto open = m_shared->openConnections.find(m_address);
+        if (--open->second == 0) m_shared->openConnections.erase(open);
+    }
+
+private:
+    AddressSlot(Shared& shared, const asio::ip::address& address) : m_shared(&shared), m_address(address) {
+        ++shared.openConnections[address];
+    }
+
+    Shared* m_shared;
+    asio::ip::address m_address;
 };
 
 /// Like every session here, it is owned by its pending operations and ends with the last of them.
 class BattleSession final : public BattleSocket, public std::enable_shared_from_this<BattleSession> {
 public:
-    BattleSession(Tcp::socket socket, Shared& shared) : m_stream(std::move(socket)), m_shared(shared) {}
+    BattleSession(Tcp::socket socket, Shared& shared, AddressSlot slot)
+        : m_stream(std::move(socket)), m_shared(shared), m_slot(std::move(slot)) {}
 
     void accept(const http::request<http::string_body>& request) {
         m_stream.binary(true);
@@ -136,6 +174,7 @@ private:
 
     websocket::stream<Tcp::socket, false> m_stream;
     Shared& m_shared;
+    AddressSlot m_slot;
     beast::flat_buffer m_buffer;
     std::deque<std::string> m_queue;
     State m_state = State::Open;
@@ -156,7 +195,8 @@ HttpRequest toRequest(http::request<http::string_body>& message) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, Shared& shared) : m_stream(std::move(socket)), m_shared(shared) {}
+    HttpSession(Tcp::socket socket, Shared& shared, AddressSlot slot)
+        : m_stream(std::move(socket)), m_shared(shared), m_slot(std::move(slot)) {}
 
     void read() {
         m_parser.emplace().body_limit(LargestBody);
@@ -170,7 +210,8 @@ private:
     void serve() {
         auto& message = m_parser->get();
         if (m_shared.handlers.battle && websocket::is_upgrade(message) && message.target() == BattlePath)
-            return std::make_shared<BattleSession>(m_stream.release_socket(), m_shared)->accept(message);
+            return std::make_shared<BattleSession>(m_stream.release_socket(), m_shared, std::move(*m_slot))
+                ->accept(message);
         write(m_shared.handlers.http(toRequest(message)), message.keep_alive());
     }
 
@@ -208,6 +249,7 @@ private:
 
     beast::tcp_stream m_stream;
     Shared& m_shared;
+    std::optional<AddressSlot> m_slot; ///< until a battle session takes the connection over
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
@@ -259,8 +301,13 @@ private:
                 return; // out of file descriptors, most likely: the next tick tries
                         // again
             accept();
+            std::optional<AddressSlot> slot = AddressSlot::take(shared, socket);
+            if (!slot) {
+                socket.close(error); // at once, so that it holds nothing
+                return;
+            }
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), shared)->read();
+            std::make_shared<HttpSession>(std::move(socket), shared, std::move(*slot))->read();
         });
     }
 

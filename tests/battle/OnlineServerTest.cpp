@@ -450,3 +450,13 @@ TEST_F(OnlineServer, GivesALonePlayerRivalsAndAgreesWithTheRealClientOnEverySkil
     }
     EXPECT_GT(wins, 0);
 }
+
+TEST_F(OnlineServer, PassesOnANameStoredAsBytesThatAreNotTextAsText) {
+    Peer& cy = join("Cy");
+    Peer& bo = newPlayer("Bo");
+    access.edit(bo.id, [](server::Account& account) { account.player().nickname = "B\xc0"; });
+    join(bo);
+    EXPECT_THAT(bo.take(),
+                ElementsAre(bytes("mem 02 02000000 024379 28000000 00000000  03000000 0442efbfbd 28000000 00000000")));
+    EXPECT_THAT(cy.take(), ElementsAre(testing::_, bytes("new 03000000 0442efbfbd 28000000 00000000")));
+}

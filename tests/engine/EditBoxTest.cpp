@@ -38,9 +38,9 @@ protected:
     Events events;
 };
 
-TEST_F(EditBoxTest, CountsCharactersNotBytes) {
+TEST_F(EditBoxTest, CountsCharactersNotBytesAndDropsControlCharacters) {
     ASSERT_EQ(TextInput::focused(), box.get());
-    box->insertText("ぞる\nま");
+    box->insertText("ぞる\n\x7f\xc2\x85ま");
     box->insertText("海賊船");
     box->insertText("x");
     box->pressKey(Key::Backspace);

@@ -243,6 +243,24 @@ TEST_F(OtherJourney, AJapaneseNicknameIsKeptAndARefusedOneIsNot) {
     EXPECT_EQ(find<ZRMNameLayer>()->getName(), "海賊アン");
 }
 
+TEST_F(OtherJourney, ARefusedNameIsSaidOnceAndTheOldOneStays) {
+    start();
+    const std::string before = server().player().nickname;
+    server().failAlways("onZorumaNickNameChange.api", Fault::Refused);
+    choose(Entry::Rename);
+    enter("Mary");
+    snap("rename-refused");
+    EXPECT_TRUE(sees(localized("message_name_refused")));
+    answerAlert(Menu::NameRefusedAlert);
+    EXPECT_FALSE(sees("ZRMAlertLayer"));
+    EXPECT_EQ(server().callCount("onZorumaNickNameChange.api"), 1);
+    EXPECT_EQ(ZRMStatusManager::sharedManager()->getName(), before);
+    server().stopFailing();
+    choose(Entry::Rename);
+    enter("Mary");
+    EXPECT_EQ(server().player().nickname, "Mary");
+}
+
 TEST_F(OtherJourney, AnInquiryOpensAMailEvenWhenTheServerRefuses) {
     start();
     server().answerOnce("getContactInfo.api",

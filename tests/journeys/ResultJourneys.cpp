@@ -39,6 +39,7 @@ constexpr const char* RevealButton = "zrm_r_battle_result_info_close.png";
 constexpr int LastStageOfFirstArea = 3, FirstStageOfSecondArea = 4, LastStage = 10;
 constexpr int BottledShip = 11, WoodenCoin = 12, Lamp = 31, VaultRarity = 101, EventRarity = 9011;
 constexpr int Octopus = 13;
+constexpr int Magnet = 5; ///< dropped by the last stage of the first area
 
 struct Loot {
     int stage = 1;
@@ -146,7 +147,7 @@ TEST_F(ResultJourney, WinningTheLastTreasureOfAnAreaBringsEveryDialogAndOpensThe
         server().setToolMax(static_cast<int>(server().player().tools.size()));
     });
     startBattle(LastStageOfFirstArea);
-    battle().addTool(ZRMToolData::create(Octopus, 1)); // as if an earlier stab had found it
+    battle().addTool(ZRMToolData::create(Magnet, 1)); // as if an earlier stab had found it
     winBattle();
     leaveBattle();
     for (int frame = 0; frame < 8; ++frame) {
@@ -175,7 +176,7 @@ TEST_F(ResultJourney, WinningTheLastTreasureOfAnAreaBringsEveryDialogAndOpensThe
 TEST_F(ResultJourney, EachDialogSaysWhatWasWon) {
     options().language = "en";
     startAtHub([&] { nearlyCompleteFirstArea(); });
-    win({LastStageOfFirstArea, Lamp, 12'345, {1, 4, 7, 13, 21}});
+    win({LastStageOfFirstArea, Lamp, 1'234, {4, 3, Magnet, 40, 7}});
     returnToHub();
     wait(4);
 
@@ -183,7 +184,7 @@ TEST_F(ResultJourney, EachDialogSaysWhatWasWon) {
     for (; !shownResultDialog().empty(); closeResultDialog(*this)) said[shownResultDialog()] = words();
 
     const std::map<std::string, std::vector<std::string>> expected{
-        {Reveal, {"5", "12,345"}},
+        {Reveal, {"5", "1,234"}},
         {Treasure, {"Keeper's Things", "Everlasting Lamp"}},
         {StageBonus,
          {"You found every treasure of\nGull Harbour: Old Lighthouse!", "Magic Knife ×2\nis yours as a bonus!"}},

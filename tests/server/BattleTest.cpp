@@ -30,15 +30,15 @@ TEST_F(BattleTest, AWinCreditsTheTreasureKpAndToolsOnce) {
     EXPECT_EQ(started.integer("stamina"), started.integer("staminamax") - 2);
     EXPECT_EQ(started.integer("remain"), 180);
 
-    const Answer end = callTwice("onBattleEnd.api", report(started.text("battlekey"), 1, 140, "12,3|4,1"));
+    const Answer end = callTwice("onBattleEnd.api", report(started.text("battlekey"), 1, 140, "40,1|4,1"));
     EXPECT_EQ(end.integer("exp"), 30);
     EXPECT_EQ(end.integer("shortexp"), 70);
     EXPECT_EQ(end.integer("level"), 1);
     for (const char* key : {"relogin", "knifesc", "knifeac"}) EXPECT_EQ(end.integer(key), 0);
     const std::vector<Answer> tools = end.list("list");
     ASSERT_EQ(tools.size(), before.tools.size() + 2);
-    EXPECT_EQ(tools[tools.size() - 2].integer("toolid"), 12);
-    EXPECT_EQ(tools[tools.size() - 2].integer("level"), 3);
+    EXPECT_EQ(tools[tools.size() - 2].integer("toolid"), 40);
+    EXPECT_EQ(tools[tools.size() - 2].integer("level"), 1);
     EXPECT_EQ(access.player().kp, before.kp + 140);
     EXPECT_EQ(player.ok("getZorumaTreasure.api")["list"].json.serialize(), R"([{"count":1,"no":12}])");
 }
@@ -47,13 +47,11 @@ TEST_F(BattleTest, ALossCreditsNothingButUsesUpTheOneTimeItem) {
     const std::string key = start(1);
     PlayerState expected = access.player();
     ASSERT_EQ(std::erase_if(expected.tools, [](const OwnedTool& tool) { return tool.slot == 5; }), 1u);
-    player.ok("onBattleEnd.api", report(key, 2, 140, "12,3", 1));
+    player.ok("onBattleEnd.api", report(key, 2, 140, "1,1", 1));
     EXPECT_TRUE(access.player() == expected);
 
     access.grantTool({Bread, 1}, 5);
-    expected = access.player();
-    player.ok("onBattleEnd.api", report(key, 1, 140, "12,3", 1));
-    EXPECT_TRUE(access.player() == expected) << "an ended battle cannot be reported as won";
+    expectRefusal("onBattleEnd.api", report(key, 1, 140, "1,1", 1), "battle is over");
 }
 
 TEST_F(BattleTest, ANewLevelRaisesAndFillsTheStamina) {
@@ -164,13 +162,78 @@ TEST_F(BattleTest, OnlyTheOwnersLatestBattleCanBeEndedAndOnlyWithASoundReport) {
     expectRefusal("onBattleEnd.api", report(foreign, 1), "unknown battle");
     expectRefusal("onBattleBossEnd.api", report(key, 1), "unknown battle");
     expectRefusal("onBattleEnd.api", report(key, 3), "invalid status");
-    for (const int kp : {-1, 2'000'000'000}) expectRefusal("onBattleEnd.api", report(key, 1, kp), "invalid kp");
+    expectRefusal("onBattleEnd.api", report(key, 1, -1), "invalid kp");
     for (const char* tools : {"1", "1,1|", "1,6", "999,1", "1,x", "1,1,1"})
         expectRefusal("onBattleEnd.api", report(key, 1, 0, tools, 1), "invalid tool");
     player.ok("onBattleEnd.api", report(key, 1));
 
     const std::string online = player.ok("onBattleOnlinePlayerRegist.api").text("battlekey");
     expectRefusal("onBattleEnd.api", report(online, 1), "unknown battle");
+}
+
+// Stage 1 has at most 20 holes of 20 KP, and the KP of two more is in the pot from the start. It drops bread, twin
+// daggers and bamboo spears at level 1, and lucky cats only in a battle for its rare treasure, the ship in a bottle.
+TEST_F(BattleTest, AReportClaimsNoMoreThanTheBarrelOfItsStageHolds) {
+    const auto tools = [](int count, const std::string& tool) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(count, tool), "|"));
+    };
+    int battles = 0; // each with a start id of its own, so that no start is taken for a retry of the last
+    const auto started = [&](int treasure, int stage = 1) {
+        access.setStamina(10);
+        access.forceTreasure(treasure);
+        const std::string form = fmt::format("stageid={}&startid={}", stage, ++battles);
+        return player.ok("onBattleStart.api", form).text("battlekey");
+    };
+    struct Claim {
+        int kp;
+        std::string tools;
+        std::string refusal;
+    };
+    const auto expectJudged = [&](const std::vector<Claim>& claims, int treasure = 12) {
+        for (const Claim& claim : claims) {
+            const std::string end = report(started(treasure), 1, claim.kp, claim.tools);
+            if (claim.refusal.empty())
+                EXPECT_EQ(player.call("onBattleEnd.api", end).outcome(), "OK") << claim.kp << ' ' << claim.tools;
+            else
+                expectRefusal("onBattleEnd.api", end, claim.refusal);
+        }
+    };
+    const std::string tooMuchKp = "more KP than the barrel holds";
+    const std::string tooManyTools = "more tools than the barrel holds";
+    const std::string foreignTool = "tool is not of this stage";
+
+    expectJudged({{440, tools(18, "4,1") + "|1,1|40,1", ""},
+                  {441, "", tooMuchKp},
+                  {2'000'000'000, "", tooMuchKp},
+                  {0, tools(21, "4,1"), tooManyTools},
+                  {0, "12,3", foreignTool},
+                  {0, "1,2", foreignTool},
+                  {0, "29,1", foreignTool}});
+    expectJudged({{0, "29,1", ""}}, 11);
+
+    // A knife take-out lets every hole pay again, a gamble doubles the pot, and a pirate move pays without a hole.
+    access.grantTool({6, 1}, 5);
+    expectJudged({{840, tools(40, "4,1"), ""}, {841, "", tooMuchKp}, {0, tools(41, "4,1"), tooManyTools}});
+    access.grantTool({17, 1}, 2);
+    expectJudged({{1680, tools(80, "4,1"), ""}, {1681, "", tooMuchKp}, {0, tools(81, "4,1"), tooManyTools}});
+    access.grantTool({3, 5}, 3);
+    expectJudged({{1680 + 2 * 3 * 20 * 340, "", ""}, {1681 + 2 * 3 * 20 * 340, "", tooMuchKp}});
+
+    // Stage 5 drops no bread, but a bread sword makes it.
+    access.clearStage(4);
+    expectRefusal("onBattleEnd.api", report(started(52, 5), 1, 0, "4,1"), foreignTool);
+    access.grantTool({74, 1}, 4);
+    EXPECT_EQ(player.call("onBattleEnd.api", report(started(52, 5), 1, 0, "4,1")).outcome(), "OK");
+}
+
+TEST_F(BattleTest, OneStartHasOneEndAndTheSameEndSentAgainIsAnsweredAlike) {
+    const std::string key = start(1);
+    const std::string won = report(key, 1, 140, "1,1");
+    const Answer first = callTwice("onBattleEnd.api", won);
+    expectRefusal("onBattleEnd.api", report(key, 1, 140, "1,1|1,1"), "battle is over");
+    expectRefusal("onBattleEnd.api", report(key, 2), "battle is over");
+    EXPECT_EQ(player.ok("onBattleEnd.api", won).json, first.json);
+    expectRefusal("onBattleEnd.api", report("0123456789abcdef0123456789abcdef", 1), "unknown battle");
 }
 
 TEST_F(BattleTest, EachAskAndCarryOutPairCostsOneKnife) {

@@ -1,14 +1,19 @@
 #include "tests/server/Connection.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-Connection::Connection(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(const std::string& url, const std::string& from)
+    : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = 20};
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in source{AF_INET, 0, {}};
+    EXPECT_EQ(inet_pton(AF_INET, from.c_str(), &source.sin_addr), 1) << from;
+    EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
     const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << url;
@@ -27,6 +32,13 @@ std::string Connection::receive(std::size_t count) {
     const ssize_t received = count == 0 ? 0 : recv(m_socket, bytes.data(), count, MSG_WAITALL);
     bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
     return bytes;
+}
+
+bool Connection::isClosedWithin(int milliseconds) {
+    pollfd watched{.fd = m_socket, .events = POLLIN | POLLRDHUP};
+    if (poll(&watched, 1, milliseconds) != 1) return false;
+    char byte = 0;
+    return recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
 Connection::Reply Connection::exchange(const std::string& request) {

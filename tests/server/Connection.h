@@ -10,14 +10,16 @@ public:
         std::string body;
     };
 
-    /// To the port of this URL.
-    explicit Connection(const std::string& url);
+    /// To the port of this URL, from this address of the loopback interface.
+    explicit Connection(const std::string& url, const std::string& from = "127.0.0.1");
     Connection(const Connection&) = delete;
     ~Connection();
 
     void send(const std::string& bytes);
     /// Fewer bytes when the server closes the connection first.
     std::string receive(std::size_t count);
+    /// Whether the server has closed it, or does so within that time.
+    bool isClosedWithin(int milliseconds);
     /// Sends one HTTP request and reads its answer.
     Reply exchange(const std::string& request);
 

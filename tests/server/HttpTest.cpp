@@ -193,3 +193,30 @@ TEST_F(HttpTest, AnInjectedFaultStrikesOnceAndOnlyALostAnswerChangesTheAccount) 
 }
 
 } // namespace
+
+TEST_F(HttpTest, OneAddressHoldsNoMoreThanItsShareOfConnectionsAndTheOthersAreServed) {
+    constexpr int Held = 300, Share = 64;
+    std::vector<std::unique_ptr<Connection>> held;
+    for (int i = 0; i < Held; ++i) {
+        held.push_back(std::make_unique<Connection>(server->url(), "127.0.0.2"));
+        held.back()->send("POST /api/getStatus.api HTTP/1.1\r\nHost: harbour\r\nContent-Length: 10\r\n\r\n");
+    }
+    const auto startedAt = std::chrono::steady_clock::now();
+    EXPECT_EQ(player.status().text("nickname"), "Anne");
+    EXPECT_EQ(Connection(server->url(), "127.0.0.3").exchange("POST /api/getMaintenance.api HTTP/1.1\r\n\r\n").status,
+              200);
+    EXPECT_LT(std::chrono::steady_clock::now() - startedAt, 2s);
+
+    const auto isCut = [](const std::unique_ptr<Connection>& connection) { return connection->isClosedWithin(0); };
+    std::ptrdiff_t cut = 0;
+    for (int tries = 0; tries < 100 && cut < Held - Share; ++tries, std::this_thread::sleep_for(20ms))
+        cut = std::ranges::count_if(held, isCut);
+    EXPECT_EQ(cut, Held - Share) << "the connections beyond its share are closed at once";
+    held.clear();
+    int status = -1;
+    for (int tries = 0; tries < 100 && status == -1; ++tries) {
+        std::this_thread::sleep_for(20ms);
+        status = Connection(server->url(), "127.0.0.2").exchange("GET /api/x HTTP/1.1\r\n\r\n").status;
+    }
+    EXPECT_EQ(status, 405) << "the address gets its share back";
+}

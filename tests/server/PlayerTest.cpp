@@ -1,3 +1,5 @@
+#include "server/Utf8.h"
+#include "server/accounts/Account.h"
 #include "server/store/SandboxReceipt.h"
 #include "tests/server/ServerTest.h"
 
@@ -9,14 +11,30 @@ std::string report(const SandboxReceipt& receipt) {
     return fmt::format("receipt=&data={}&signature={}", percentEncode(receipt.data), receipt.signature);
 }
 
-TEST_F(PlayerTest, NicknamesAreOneToTenPrintableCharacters) {
-    for (const std::string name : {"a", "ゾルマのたからだる！", "'); DROP--", "\"a&b=c\\"}) {
+TEST_F(PlayerTest, NicknamesAreOneToTenCharactersOfText) {
+    const std::string tenEmoji = "😀😀😀😀😀😀😀😀😀😀";
+    for (const std::string& name : std::initializer_list<std::string>{
+             "a", "ゾルマのたからだる！", "'); DROP--", "\"a&b=c\\", "🏴‍☠️海賊", "　", tenEmoji}) {
         EXPECT_EQ(player.ok("onZorumaNickNameChange.api", "nickname=" + percentEncode(name)).text("nickname"), name);
         EXPECT_EQ(player.status().text("nickname"), name);
     }
-    for (const std::string name : {"", "elevenchars", "two\nlines", "\xe3\x82", "\x80", "\xff"})
+    const std::string refused =
+        "invalid nickname: it must be 1 to 10 characters of UTF-8 text, without control characters";
+    for (const std::string& name : std::initializer_list<std::string>{
+             "", "elevenchars", tenEmoji + "a", "two\nlines", "tab\t", "del\x7f", "next\xc2\x85", "\xe3\x82", "\x80",
+             "\xff", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
         for (const char* operation : {"regist.api", "onZorumaNickNameChange.api"})
-            expectRefusal(operation, "nickname=" + percentEncode(name), "invalid nickname");
+            expectRefusal(operation, "nickname=" + percentEncode(name), refused);
+}
+
+TEST_F(PlayerTest, ANameStoredAsBytesThatAreNotTextIsAnsweredAsText) {
+    access.edit(TestAccess::FirstPlayer,
+                [](Account& account) { account.player().nickname = "A\xc0\xaf\xed\xa0\x80!"; });
+    const std::string replaced = "\xef\xbf\xbd";
+    const std::string mended = "A" + replaced + replaced + replaced + replaced + replaced + "!";
+    EXPECT_EQ(player.status().text("nickname"), mended);
+    EXPECT_TRUE(countPrintable(player.post("getStatus.api").body)) << "the answer is UTF-8 text";
+    EXPECT_EQ(access.player().nickname, "A\xc0\xaf\xed\xa0\x80!") << "nothing is changed behind the player's back";
 }
 
 TEST_F(PlayerTest, TheLoginBonusComesOnceADay) {

@@ -59,6 +59,7 @@ public:
         PrivacyPolicyAlert,
         CampaignAcceptedAlert,
         CampaignRefusedAlert,
+        NameRefusedAlert,
     };
 
     static ZRMOtherMenuLayer* create() { return make<ZRMOtherMenuLayer>(); }
@@ -105,6 +106,7 @@ private:
     void closeCampaignDialog();
     void showCampaignSuccessAlert(const CampaignReward& reward);
     void showCampaignNGAlert();
+    void showNameNGAlert();
 
     void _showPermitPush();
     void onButtonAlert(ZRMAlertLayer* prompt, int index) override;

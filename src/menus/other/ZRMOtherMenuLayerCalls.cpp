@@ -44,7 +44,17 @@ void ZRMOtherMenuLayer::onNameDecision(ZRMNameLayer* dialog) {
     const auto adopt = [name](const Json& answer) {
         changeName(answer["nickname"].isString() ? answer["nickname"].asString() : name);
     };
-    m_server.send(api::onZorumaNickNameChange, {{"nickname", name}}, adopt, {.overlay = false});
+    // A retry would send the same name and be refused again, so a refusal only says so, and leaves the old name.
+    const auto onProblem = [this](const CallOutcome& outcome) {
+        if (isNG(outcome)) showNameNGAlert();
+        return isNG(outcome);
+    };
+    m_server.send(api::onZorumaNickNameChange, {{"nickname", name}}, adopt, {.overlay = false, .onProblem = onProblem});
+}
+
+void ZRMOtherMenuLayer::showNameNGAlert() {
+    showNotice(ZRMAlertLayer::create(localized("message_error"), localized("message_name_refused")),
+               {AlertTag, NameRefusedAlert});
 }
 
 void ZRMOtherMenuLayer::changeName(std::string name) {
