@@ -23,15 +23,9 @@ bool ZRMOtherMenuLayer::init() {
     return true;
 }
 
-void ZRMOtherMenuLayer::lowerTo(Vec2 position) {
-    setPosition(position);
-    removeChildByTag(ListTag);
-    buildList();
-}
-
 void ZRMOtherMenuLayer::buildList() {
-    const Size window{width(), windowSize().height - layout::AllBarsHeight - 2 * Gap - drop()};
-    ListView* list = add(ListView::create(window), ListTag, {0, Gap + drop()});
+    const Size window{width(), windowSize().height - layout::AllBarsHeight - 2 * Gap};
+    ListView* list = add(ListView::create(window), ListTag, {0, Gap});
 
     const std::vector<Entry> entries = getMenuTypes();
     const float pitch = std::trunc(pictureSize(getMenuButtonFilenameByMenuType(Entry::Present)).height) + Gap;

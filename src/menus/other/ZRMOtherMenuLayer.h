@@ -66,8 +66,6 @@ public:
     bool init() override;
 
     void setDelegate(ZRMOtherMenuLayerDelegate* listener) { m_delegate = listener; }
-    /// Moves the menu down from where it placed itself, keeping the end of its list clear of the tab bar.
-    void lowerTo(Vec2 position);
     /// Shows the number of presents on their entry, which is grey and dead while there are none.
     void refreshButtonBagde();
 
@@ -82,7 +80,8 @@ private:
     enum LogoTag { PublisherLogo = 3, DeveloperLogo };
 
     void buildList();
-    /// How far `lowerTo` has moved the menu, and so how far what must stay above the tab bar is raised in it.
+    /// How far the screen has lowered the menu from where it placed itself, and so how far what must stay above the
+    /// tab bar is raised in it.
     float drop() const { return layout::BottomBar.height - position().y; }
     void onTap(int tag) override;
     TapSound tapSound(int /*tag*/) const override { return TapSound::None; }
