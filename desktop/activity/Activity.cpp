@@ -230,7 +230,7 @@ void Activity::showMailFailure(const std::string& address) {
     const DialogContent notice{
         .title = inLanguage("お問い合わせ", "Contact Us"),
         .message =
-            fmt::format(fmt::runtime(inLanguage("メールソフトを起動できませんでした。\n"
+            fmt::format(fmt::runtime(inLanguage("メールソフトを\n起動できませんでした。\n"
                                                 "お手数ですが、こちらのアドレスまで\nメールでお送りください。\n\n{}",
                                                 "No mail program could be started.\n"
                                                 "Please write to us at this address:\n\n{}")),
