@@ -72,6 +72,19 @@ TEST_F(OtherScreen, TheMenuComesBackFromAPageWholeAndThirtyPointsLower) {
     for (const auto& [tag, frame] : entryFrames()) EXPECT_EQ(frame, lowered(firstEntries.at(tag))) << tag;
 }
 
+TEST_F(OtherScreen, TheLoweredListStillScrollsItsEndToWhereItStoodAtTheStart) {
+    const auto endFrames = [this] {
+        list()->setViewOffset({}); // the end of the content at the bottom of the window
+        return entryFrames();
+    };
+    const std::map<int, Rect> first = endFrames();
+    list()->setViewOffset(list()->topOffset());
+
+    visitTheCreditsAndReturn();
+    EXPECT_EQ(list()->scrolled(), 0) << "it shows its top";
+    EXPECT_EQ(endFrames(), first);
+}
+
 TEST_F(OtherScreen, AfterTheReturnEachEntryTakesTheTouchesWhereItIsSeenAndNowhereElse) {
     visitTheCreditsAndReturn();
     const Rect window = list()->worldFrame();

@@ -64,6 +64,7 @@ public:
     static ZRMOtherMenuLayer* create() { return make<ZRMOtherMenuLayer>(); }
     ZRMOtherMenuLayer() : SupportView(AlertTag, {.tag = BreakdownTag, .alertTag = BreakdownAlert}) {}
     bool init() override;
+    void onEnter() override;
 
     void setDelegate(ZRMOtherMenuLayerDelegate* listener) { m_delegate = listener; }
     /// Shows the number of presents on their entry, which is grey and dead while there are none.
@@ -80,6 +81,7 @@ private:
     enum LogoTag { PublisherLogo = 3, DeveloperLogo };
 
     void buildList();
+    void makeRoomBelowTheList();
     /// How far the screen has lowered the menu from where it placed itself, and so how far what must stay above the
     /// tab bar is raised in it.
     float drop() const { return layout::BottomBar.height - position().y; }
