@@ -217,12 +217,27 @@ void Activity::confirmPurchase(const std::string& productId) {
 void Activity::defineMessages() {
     define("openUrl", [this](Text url) { m_opener.openUrl(url); });
     define("startMail", [this](Text address, Text copyAddress, Text subject, Text body) {
-        m_opener.composeMail(address, copyAddress, subject, body);
+        m_opener.composeMail(address, copyAddress, subject, body, [this, address] { showMailFailure(address); });
     });
     define("showLocalNotification", [this](Text text, int delay, int id) { m_notifier.schedule(text, delay, id); });
     define("cancelLocalNotification", [this](int id) { m_notifier.cancel(id); });
     define("getPushKey", [this] { return m_pushKey; });
     define("setPushKey", [this](Text key) { m_pushKey = key; });
+}
+
+// A computer without a mail program would otherwise leave the player's inquiry without an answer.
+void Activity::showMailFailure(const std::string& address) {
+    const DialogContent notice{
+        .title = inLanguage("お問い合わせ", "Contact Us"),
+        .message =
+            fmt::format(fmt::runtime(inLanguage("メールソフトを\n起動できませんでした。\n"
+                                                "お手数ですが、こちらのアドレスまで\nメールでお送りください。\n\n{}",
+                                                "No mail program could be started.\n"
+                                                "Please write to us at this address:\n\n{}")),
+                        address),
+        .acceptance = "OK",
+        .cancelable = true};
+    showDialog(notice, [](bool /*accepted*/) {}); // the game asked for a mail, not for an answer
 }
 
 // Ads and the leaderboard have no service here, so only the request that expects an answer is defined: the library

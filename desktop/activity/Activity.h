@@ -66,6 +66,7 @@ private:
     SandboxStore::Customer storeCustomer();
     void confirmPurchase(const std::string& productId);
     void showGameDialog(const DialogContent& content, const std::string& url = "");
+    void showMailFailure(const std::string& address);
     void showDialog(const DialogContent& content, std::function<void(bool accepted)> answer);
     void savePicture(engine::java::Bytes pixels, int width, int height) const;
     const char* inLanguage(const char* japanese, const char* english) const;

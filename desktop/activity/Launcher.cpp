@@ -10,7 +10,7 @@
 
 namespace desktop {
 
-void Launcher::launch(std::vector<std::string> words) {
+void Launcher::launch(std::vector<std::string> words, Failure failed) {
     if (!m_enabled) return;
 
     std::vector<char*> arguments;
@@ -25,14 +25,23 @@ void Launcher::launch(std::vector<std::string> words) {
     const int error = posix_spawnp(&process, arguments.front(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
 
-    if (error == 0)
-        m_running.push_back(process);
-    else
+    if (error == 0) {
+        m_running.push_back({process, std::move(failed)});
+    } else {
         engine::warn("cannot start " + words.front() + ": " + std::strerror(error));
+        if (failed) m_failures.push_back(std::move(failed));
+    }
 }
 
 void Launcher::update() {
-    std::erase_if(m_running, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+    std::erase_if(m_running, [this](Running& running) {
+        int status = 0;
+        if (waitpid(running.process, &status, WNOHANG) == 0) return false;
+        const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!succeeded && running.failed) m_failures.push_back(std::move(running.failed));
+        return true;
+    });
+    for (const Failure& failed : std::exchange(m_failures, {})) failed();
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,23 @@ public:
     /// A launcher that is not enabled starts nothing: test runs must not open a browser.
     explicit Launcher(bool enabled) : m_enabled(enabled) {}
 
-    /// The first word is the program, which is looked up in PATH.
-    void launch(std::vector<std::string> words);
+    using Failure = std::function<void()>;
+
+    /// The first word is the program, which is looked up in PATH. `failed` hears, from a later `update`, that the
+    /// program could not be started or ended with an error.
+    void launch(std::vector<std::string> words, Failure failed = {});
     /// Collects the programs that have ended.
     void update();
 
 private:
+    struct Running {
+        pid_t process;
+        Failure failed;
+    };
+
     bool m_enabled;
-    std::vector<pid_t> m_running;
+    std::vector<Running> m_running;
+    std::vector<Failure> m_failures; ///< for the next `update`
 };
 
 } // namespace desktop

@@ -35,21 +35,21 @@ std::string mailField(std::string_view text) {
 
 } // namespace
 
-void Opener::openUrl(const std::string& url) {
+void Opener::openUrl(const std::string& url, Launcher::Failure failed) {
     if (!isSafeToOpen(url)) {
         engine::warn("refused to open an address that is not http, https or mailto");
         return;
     }
     m_opened.push_back(url);
-    m_launcher.launch({"xdg-open", url});
+    m_launcher.launch({"xdg-open", url}, std::move(failed));
 }
 
 void Opener::composeMail(const std::string& address, const std::string& copyAddress, const std::string& subject,
-                         const std::string& body) {
+                         const std::string& body, Launcher::Failure failed) {
     std::string url =
         fmt::format("mailto:{}?subject={}&body={}", mailField(address), mailField(subject), mailField(body));
     if (!copyAddress.empty()) url += "&cc=" + mailField(copyAddress);
-    openUrl(url);
+    openUrl(url, std::move(failed));
 }
 
 } // namespace desktop

@@ -9,7 +9,8 @@ ZRMNoticeData* readNotice(const Json& row) {
     notice->id = row["id"].asInt();
     notice->title = row["title"].asString();
     notice->body = row["body"].asString();
-    notice->fontSize = row["fontsize"].asInt();
+    // A notice that names no size in numbers keeps the usual one rather than shrinking to nothing.
+    if (row["fontsize"].isNumber()) notice->fontSize = row["fontsize"].asInt();
     return notice;
 }
 

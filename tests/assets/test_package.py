@@ -10,6 +10,7 @@ from functools import cache
 from io import BytesIO
 from operator import sub
 from pathlib import Path
+from xml.etree import ElementTree
 
 from studio.cache import pipe
 
@@ -42,6 +43,19 @@ class PackageTest(unittest.TestCase):
             listed = [folder / entry["n"] for path in manifests for entry in json.loads(path.read_text())["list"]]
             self.assertCountEqual(listed + manifests, [path for path in folder.rglob("*") if path.is_file()])
             self.assertEqual([path for path in listed if path.stat().st_size == 0], [])
+
+    def test_the_campaign_dialog_is_lettered_in_the_players_language(self):
+        key, pictures = "zrm_r_menu_other_campaign", []
+        for language, manifest in (("ja", "res.json"), ("en", "res_en.json")):
+            strings = ElementTree.parse(PACKAGE / f"string_{language}.xml").getroot()
+            (picture,) = [entry.text for entry in strings.iter("string") if entry.get("key") == key]
+            pictures.append(picture)
+            for folder in (PACKAGE / "hd", PACKAGE / "half"):
+                with self.subTest(language=language, folder=folder.name):
+                    self.assertIn(picture, [entry["n"] for entry in json.loads((folder / manifest).read_text())["list"]])
+                    self.assertTrue((folder / picture).is_file())
+        self.assertEqual(pictures, [f"{key}.png", f"{key}_en.png"])
+        self.assertNotEqual(*((PACKAGE / "hd" / picture).read_bytes() for picture in pictures))
 
     def test_no_sound_clips(self):
         for path in SOUNDS:

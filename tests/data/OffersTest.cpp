@@ -6,6 +6,8 @@
 #include "tavlo/TVLLocalizedString.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Presents = EngineTest;
@@ -75,6 +77,27 @@ TEST_F(Notices, TheOneAboutAPresentComesFirstUnlessItsIdIsZero) {
     const ZRMNoticeData& first = *notices.getNoticeData(0);
     EXPECT_EQ(std::tie(first.title, first.body, first.fontSize), std::tuple("Gift", "Look", 12));
     EXPECT_EQ(notices.getNoticeData(2)->id, 2);
+}
+
+TEST_F(Notices, KeepTheUsualLetterSizeUnlessTheyGiveANumber) {
+    const struct {
+        const char* fontSize;
+        int shown;
+    } cases[]{{"", 14},
+              {R"(, "fontsize": "16")", 14},
+              {R"(, "fontsize": null)", 14},
+              {R"(, "fontsize": [12])", 14},
+              {R"(, "fontsize": 12)", 12},
+              {R"(, "fontsize": 16.8)", 16}};
+    for (const auto& each : cases) {
+        ZRMNoticeManager::purge();
+        auto& notices = *ZRMNoticeManager::sharedManager();
+        notices.loadNotice(Json::parse(
+            fmt::format(R"({{"notice": [{{"id": 1{}}}], "present": {{"id": 2{}}}}})", each.fontSize, each.fontSize)));
+        ASSERT_EQ(notices.getNoticeCount(), 2);
+        EXPECT_EQ(notices.getNoticeData(0)->fontSize, each.shown) << each.fontSize;
+        EXPECT_EQ(notices.getNoticeData(1)->fontSize, each.shown) << each.fontSize;
+    }
 }
 
 TEST_F(Notices, AreAnnouncedOnlyAtTheFirstAskingAfterAStart) {

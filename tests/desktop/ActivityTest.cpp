@@ -194,6 +194,45 @@ TEST_F(ActivityTest, TheOpenerGetsTheAddressAsOneWordThatNoShellHasRead) {
     EXPECT_EQ(Files::read(log), "1 https://example.com/?a=$(id) b;c\n");
 }
 
+TEST_F(ActivityTest, AMailThatNoProgramTakesIsAnsweredWithTheAddressToWriteTo) {
+    const struct {
+        const char* name;
+        const char* opener; ///< nullptr for none at all
+        bool fails;
+    } cases[]{{"no opener", nullptr, true}, {"no mail program", "exit 3", true}, {"a mail program", "exit 0", false}};
+    const std::string path = std::getenv("PATH");
+    for (const auto& each : cases) {
+        const std::string folder = writable().path() + each.name + "/";
+        if (each.opener) {
+            const std::string opener =
+                writable().write(std::string(each.name) + "/xdg-open", std::string("#!/bin/sh\n") + each.opener + "\n");
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        } else {
+            std::filesystem::create_directories(folder);
+        }
+        setenv("PATH", folder.c_str(), 1);
+        start(true);
+        TVLMail::startMail("help@example.com", "", "Hello", "");
+        setenv("PATH", path.c_str(), 1);
+
+        const auto message = [this] {
+            const Node* text = shown("No mail program could be started.\nPlease write to us at this address:\n\n"
+                                     "help@example.com");
+            return text && shown("Contact Us") ? text : nullptr;
+        };
+        for (int frame = 0; frame < 100 && !message(); ++frame) {
+            activity->update();
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(message() != nullptr, each.fails) << each.name;
+        if (!each.fails) continue;
+        press("OK");
+        EXPECT_EQ(heard(), Texts{}) << each.name; // the game asked for no answer
+        EXPECT_FALSE(activity->isShowingDialog()) << each.name;
+    }
+}
+
 TEST_F(ActivityTest, ANotificationIsShownOnceWhenDueUnlessReplacedOrCancelled) {
     Clock::set(1000);
     TVLPushNotification::show("replaced", 10, 0);

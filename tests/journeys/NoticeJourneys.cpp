@@ -79,6 +79,20 @@ TEST_F(NoticeJourney, ThePosterOffersItsPageAndClosingItShowsTheEventOnTheMap) {
     EXPECT_TRUE(islandInSight());
 }
 
+TEST_F(NoticeJourney, ANoticeThatGivesNoLetterSizeIsWrittenAtTheUsualOne) {
+    server().answerOnce("getNotice.api", R"({"status": "OK", "present": {"id": 0}, "notice": [
+        {"id": 1, "title": "No size", "body": "These words come without a size."},
+        {"id": 2, "title": "A word for a size", "body": "And these with a word for one.", "fontsize": "big"}]})");
+    server().answerOnce("getEventNotice.api", R"({"status": "OK", "eventnotice": []})");
+    launchUntil("ZRMNoticeLayer");
+    snap("notice-usual-size");
+    for (const char* text :
+         {"No size", "These words come without a size.", "A word for a size", "And these with a word for one."}) {
+        ASSERT_TRUE(sees(text)) << text;
+        EXPECT_EQ(dynamic_cast<const Label&>(*lookFor(text).back().node).fontSize(), 14) << text;
+    }
+}
+
 TEST_F(NoticeJourney, APosterThatLeadsNowhereTakesNoTap) {
     announceOnly("zrm_r_event_notice_070.png", "zrm_r_common_btn_close.png");
     launchUntil("zrm_r_event_notice_070.png");

@@ -8,6 +8,11 @@ namespace {
 
 using OtherMenuTest = EngineTest;
 
+bool shows(const Node* node, const std::string& picture) {
+    if (node->debugName() == picture) return true;
+    return std::ranges::any_of(node->children(), [&](const Node* child) { return shows(child, picture); });
+}
+
 TEST_F(OtherMenuTest, TheCampaignAndTheRecommendedAppsAreListedOnlyWhenTheServerOffersThem) {
     const auto entries = [] {
         std::vector<int> tags;
@@ -52,6 +57,19 @@ TEST_F(OtherMenuTest, TheThanksForACodeNameOnlyTheFirstKindOfRewardInThePlayersL
         TVLLocalizedString::setDefaultLanguage(each.language);
         TVLLocalizedString::purge(); // the texts already read are kept
         EXPECT_EQ(CampaignReward(Json::parse(each.answer)).message(), each.message) << each.language << each.answer;
+    }
+    TVLLocalizedString::setDefaultLanguage(language);
+    TVLLocalizedString::purge();
+}
+
+TEST_F(OtherMenuTest, TheCampaignDialogIsHeadedInThePlayersLanguage) {
+    const std::string language = TVLLocalizedString::getDefaultLanguage();
+    for (const auto& [code, heading] :
+         {std::pair{"ja", "zrm_r_menu_other_campaign.png"}, std::pair{"en", "zrm_r_menu_other_campaign_en.png"}}) {
+        TVLLocalizedString::setDefaultLanguage(code);
+        TVLLocalizedString::purge();
+        const Ref<ZRMCampaignCodeEnterLayer> dialog = ZRMCampaignCodeEnterLayer::create();
+        EXPECT_TRUE(shows(dialog, heading)) << code;
     }
     TVLLocalizedString::setDefaultLanguage(language);
     TVLLocalizedString::purge();

@@ -66,11 +66,10 @@ for name, words, emblem in (
 def campaign_sheet():
     """Reaches over the whole panel, whose middle is at (130, 290), and keeps clear of the edit box and the button."""
     gifts = ((28, "#2D8FE0", .8, -10), (58, "#55B947", .6, 8), (202, "#9858DC", .6, -8), (232, "#E2483D", .8, 10))
-    return (group(ribbon(240, 44, "キャンペーンコード", size=17), x=10, y=164)
+    return (group(ribbon(240, 44, ("キャンペーンコード", "Campaign Code"), size=17), x=10, y=164)
             + at(40, 234, emblems.ticket(), scale=1.1) + at(220, 234, emblems.ticket(), scale=1.1, flip=True)
-            + lettering("Campaign Code", 130, 232, 17, fit=128, fill="gold")
-            + caption("コードを入力して、プレゼントをもらおう！", 130, 304, 10.5, fit=236)
-            + caption("Type a code to get a present!", 130, 319, 10.5, fit=236)
+            + lettering(("ひみつのコード", "Secret Code"), 130, 232, 17, fit=128, fill="gold")
+            + caption(("コードを入力して、プレゼントをもらおう！", "Type a code to get a present!"), 130, 311, 11, fit=236)
             + "".join(at(x, 400, emblems.gift(colour), scale=scale, turn=turn) for x, colour, scale, turn in gifts)
             + at(130, 420, props.hoard(), scale=.5) + sparkle(86, 388, 5, GOLD) + sparkle(176, 384, 6, GOLD))
 

@@ -38,8 +38,8 @@ void PagedScreen::showPresentBox() {
 }
 
 void PagedScreen::_backToOpetaterMenuLayer(TVLView* leavingPage) {
-    TVLView* menu = addTo(slot(), createMenu(), MenuPage);
-    placeReturningMenu(menu, ReturningMenuPosition);
+    // Built as at the start and then lowered whole, so that its entries come back a little further down.
+    TVLView* menu = addTo(slot(), createMenu(), MenuPage, ReturningMenuPosition);
     ZRMAnimUtils::viewSlideChangeReturn(menu, leavingPage, true);
 }
 

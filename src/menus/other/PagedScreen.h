@@ -22,7 +22,6 @@ protected:
 
     /// Built from the data of the moment. It places itself, except when it comes back from a page.
     virtual TVLView* createMenu() = 0;
-    virtual void placeReturningMenu(TVLView* menu, Vec2 position) { menu->setPosition(position); }
     virtual void didReceivePresents() = 0;
     virtual void didCloseWebView() = 0;
 

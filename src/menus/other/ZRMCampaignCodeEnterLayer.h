@@ -17,7 +17,7 @@ protected:
 class ZRMCampaignCodeEnterLayer : public TextEntryFrame {
 public:
     static ZRMCampaignCodeEnterLayer* create(Vec2 point = {}) { return make<ZRMCampaignCodeEnterLayer>(point); }
-    bool init(Vec2 point) { return initWithHeading("zrm_r_menu_other_campaign.png", OKTag, point); }
+    bool init(Vec2 point) { return initWithHeading(localized("zrm_r_menu_other_campaign"), OKTag, point); }
 
     void setDelegate(ZRMCampaignCodeEnterLayerDelegate* listener) { m_delegate = listener; }
 

@@ -8,10 +8,6 @@ TVLView* ZRMOtherLayer::createMenu() {
     return menu;
 }
 
-void ZRMOtherLayer::placeReturningMenu(TVLView* menu, Vec2 position) {
-    static_cast<ZRMOtherMenuLayer*>(menu)->lowerTo(position);
-}
-
 void ZRMOtherLayer::onEventOtherMenuLayer(ZRMOtherMenuLayer* /*menu*/, ZRMOtherMenuLayerEvent event) {
     switch (event) {
     case ZRMOtherMenuLayerEvent::HowToPlay: return report(ZRMOtherLayerEvent::HowToPlay);

@@ -16,7 +16,6 @@ public:
 
 private:
     TVLView* createMenu() override;
-    void placeReturningMenu(TVLView* menu, Vec2 position) override;
     void didReceivePresents() override { report(ZRMOtherLayerEvent::PresentsChanged); }
     void didCloseWebView() override { report(ZRMOtherLayerEvent::WebPageClosed); }
     void onEventOtherMenuLayer(ZRMOtherMenuLayer* menu, ZRMOtherMenuLayerEvent event) override;

@@ -14,6 +14,11 @@ const ZRMDataRetainer* retainer() {
     return ZRMDataRetainer::getInstance();
 }
 
+float rowPitch() {
+    using Menu = ZRMOtherMenuLayer;
+    return std::trunc(pictureSize(Menu::getMenuButtonFilenameByMenuType(Menu::Entry::Present)).height) + Gap;
+}
+
 } // namespace
 
 bool ZRMOtherMenuLayer::init() {
@@ -23,18 +28,28 @@ bool ZRMOtherMenuLayer::init() {
     return true;
 }
 
-void ZRMOtherMenuLayer::lowerTo(Vec2 position) {
-    setPosition(position);
-    removeChildByTag(ListTag);
-    buildList();
+void ZRMOtherMenuLayer::onEnter() {
+    SupportView::onEnter();
+    makeRoomBelowTheList();
+}
+
+// Lowered by the screen, the list reaches under the tab bar. It gets as much room below its last entry, so that its end
+// still scrolls up to where it stood before, in sight.
+void ZRMOtherMenuLayer::makeRoomBelowTheList() {
+    auto* list = child<ListView>(ListTag);
+    const float length = rowPitch() * static_cast<float>(getMenuTypes().size()) + std::max(drop(), 0.f);
+    const float growth = std::max(length, list->height()) - list->getViewSize().height;
+    if (growth <= 0) return;
+    list->setContentLength(length);
+    for (Node* entry : list->m_pView->children()) entry->setPosition(entry->position() + Vec2{0, growth});
 }
 
 void ZRMOtherMenuLayer::buildList() {
-    const Size window{width(), windowSize().height - layout::AllBarsHeight - 2 * Gap - drop()};
-    ListView* list = add(ListView::create(window), ListTag, {0, Gap + drop()});
+    const Size window{width(), windowSize().height - layout::AllBarsHeight - 2 * Gap};
+    ListView* list = add(ListView::create(window), ListTag, {0, Gap});
 
     const std::vector<Entry> entries = getMenuTypes();
-    const float pitch = std::trunc(pictureSize(getMenuButtonFilenameByMenuType(Entry::Present)).height) + Gap;
+    const float pitch = rowPitch();
     list->setContentLength(pitch * entries.size());
     float top = list->getViewSize().height;
     for (const Entry entry : entries) {

@@ -65,10 +65,9 @@ public:
     static ZRMOtherMenuLayer* create() { return make<ZRMOtherMenuLayer>(); }
     ZRMOtherMenuLayer() : SupportView(AlertTag, {.tag = BreakdownTag, .alertTag = BreakdownAlert}) {}
     bool init() override;
+    void onEnter() override;
 
     void setDelegate(ZRMOtherMenuLayerDelegate* listener) { m_delegate = listener; }
-    /// Moves the menu down from where it placed itself, keeping the end of its list clear of the tab bar.
-    void lowerTo(Vec2 position);
     /// Shows the number of presents on their entry, which is grey and dead while there are none.
     void refreshButtonBagde();
 
@@ -83,7 +82,9 @@ private:
     enum LogoTag { PublisherLogo = 3, DeveloperLogo };
 
     void buildList();
-    /// How far `lowerTo` has moved the menu, and so how far what must stay above the tab bar is raised in it.
+    void makeRoomBelowTheList();
+    /// How far the screen has lowered the menu from where it placed itself, and so how far what must stay above the
+    /// tab bar is raised in it.
     float drop() const { return layout::BottomBar.height - position().y; }
     void onTap(int tag) override;
     TapSound tapSound(int /*tag*/) const override { return TapSound::None; }
