@@ -10,7 +10,10 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr int MostStepsAtOnce = 6;
+    /// Half a second at sixty steps. A busy machine that draws a frame in a tenth of a second or more must still keep
+    /// the game's time with the clock on the wall: the online server counts a turn on it, and a game that lagged
+    /// behind would show its player seconds that he no longer has.
+    static constexpr int MostStepsAtOnce = 30;
 
     FramePacer(Clock::duration interval, Clock::time_point start) : m_interval(interval), m_nextStep(start) {}
 

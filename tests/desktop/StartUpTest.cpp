@@ -20,6 +20,16 @@ TEST(FramePacer, GivesSixtyStepsASecondOnAnyMonitor) {
     }
 }
 
+TEST(FramePacer, KeepsTheClockOnTheWallWhenEveryFrameIsSlow) {
+    for (const auto frameTime : {50ms, 120ms, 400ms}) {
+        const FramePacer::Clock::time_point start;
+        FramePacer pacer(1'000'000'000ns / 60, start);
+        int steps = 0;
+        for (auto now = start; now < start + 10s; now += frameTime) steps += pacer.takeSteps(now);
+        EXPECT_NEAR(steps, 600, 30) << frameTime.count() << " ms";
+    }
+}
+
 TEST(FramePacer, DoesNotRushAfterAPause) {
     const FramePacer::Clock::time_point start;
     FramePacer pacer(10ms, start);
