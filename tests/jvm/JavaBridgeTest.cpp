@@ -1,124 +1,16 @@
-#include "engine/core/Files.h"
-#include "tavlo/BGMEngine.h"
-#include "tavlo/TVLAdBoard.h"
-#include "tavlo/TVLAndroid.h"
-#include "tavlo/TVLDialog.h"
-#include "tavlo/TVLInAppPurchase.h"
-#include "tavlo/TVLLocalizedString.h"
-#include "tavlo/TVLMail.h"
-#include "tavlo/TVLPlatformUtil.h"
-#include "tavlo/TVLPushNotification.h"
-#include "tavlo/TVLScoreBoard.h"
-#include "tavlo/TavloActivity.h"
-#include "tests/support/EngineTest.h"
+#include "tests/jvm/JavaTest.h"
 
-#include <fmt/format.h>
 #include <minizip/zip.h>
 #include <sanitizer/asan_interface.h>
 
-#include <cstdarg>
 #include <cstring>
-#include <mutex>
-
-// The virtual machine handles its own faults, and frees nothing at exit.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:detect_leaks=0";
-}
 
 namespace {
 
-using namespace Tavlo;
-using engine::java::callStatic;
-using Util = TVLPlatformUtil;
-
-/// What the virtual machine prints by itself: the complaints of -Xcheck:jni.
-std::string complaints;
-std::mutex complaintsMutex;
-
-jint JNICALL collectComplaint(FILE*, const char* format, va_list arguments) {
-    char text[1024];
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
-    std::fputs(text, stderr);
-    const std::scoped_lock lock(complaintsMutex);
-    complaints += text;
-    return length;
-}
-
-/// Starts Java with one of the two activities, and has it load the library as the app would.
-void startJava(const std::string& activity) {
-    const std::string directory = engine::Files::programDirectory();
-    std::string classPath = "-Djava.class.path=" + directory + "tests/jvm/" + activity;
-    char checked[] = "-Xcheck:jni", small[] = "-Xmx32m", interpreted[] = "-Xint", hook[] = "vfprintf";
-    JavaVMOption options[] = {
-        {classPath.data()}, {checked}, {small}, {interpreted}, {hook, reinterpret_cast<void*>(collectComplaint)}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
-    JavaVM* machine = nullptr;
-    JNIEnv* env = nullptr;
-    ASSERT_EQ(JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
-
-    const jclass library = env->FindClass("org/Tavlo/lib/Library");
-    ASSERT_TRUE(library);
-    env->CallStaticVoidMethod(library, env->GetStaticMethodID(library, "load", "(Ljava/lang/String;)V"),
-                              engine::java::newString(env, directory + "libzoruma.so"));
-    ASSERT_FALSE(env->ExceptionCheck());
-}
-
-/// Java calls a native function of the library, which the virtual machine has to find by its exported name.
-template <class Result = void, class... Arguments>
-auto native(const std::string& holder, const char* name, const Arguments&... arguments) {
-    return callStatic<Result>(("org/Tavlo/lib/Tavlo" + holder + "Native").c_str(), name, arguments...);
-}
-
-class JavaTest : public EngineTest,
-                 public TVLAndroidDelegate,
-                 public TVLDialogDelegate,
-                 public TVLInAppPurchaseManagerDelegate,
-                 public TVLAdBoardDelegate,
-                 public TVLPlatformUtilCameraRollDelegate {
-protected:
-    void useActivity(const std::string& activity) {
-        static std::string running;
-        if (running.empty()) startJava(running = activity);
-        if (running != activity) GTEST_SKIP() << "a process can start Java only once: run this through ctest";
-    }
-
-    void TearDown() override {
-        TVLInAppPurchase::addTransactionObserver(nullptr);
-        calls();
-        const std::scoped_lock lock(complaintsMutex);
-        EXPECT_EQ(complaints.find("WARNING"), std::string::npos) << complaints;
-    }
-
-    /// What the activity was asked, and what the listeners heard, since the last time.
-    static std::string calls() { return callActivity<std::string>("takeCalls").value_or(""); }
-    std::string heard() { return std::exchange(m_heard, {}); }
-
-    void onAndroidHardBack() override { m_heard += "back;"; }
-    void onAndroidHardMenu() override { m_heard += "menu;"; }
-    void onAndroidHardButton(int key) override { m_heard += fmt::format("key {};", key); }
-    void onDialogButton(int tag, int count, int index) override {
-        m_heard += fmt::format("{} {} {};", tag, count, index);
-    }
-    void didEndAlert(const std::string& message) override { m_heard += message + ";"; }
-    void didEndPurchaseGPlay(const std::string& data, const std::string& sign) override {
-        m_heard += data + "/" + sign + ";";
-    }
-    void didEndFailedGPlay(int code) override { m_heard += fmt::format("failed {};", code); }
-    void didEndTransactionGPlay() override { m_heard += "completed;"; }
-    void onAdBoardMade() override { m_heard += "made;"; }
-    void onAdBoardClicked() override { m_heard += "clicked;"; }
-    void onCameraRollSaved() override { m_heard += "saved;"; }
-
-private:
-    std::string m_heard;
-};
+using namespace javatest;
 
 struct FullActivity : JavaTest {
     void SetUp() override { useActivity("full"); }
-};
-
-struct BareActivity : JavaTest {
-    void SetUp() override { useActivity("bare"); }
 };
 
 TEST_F(FullActivity, AnswersQuestionsAboutTheDeviceAndTexts) {
@@ -264,36 +156,6 @@ TEST_F(FullActivity, JavaReadsTheServerEnvironmentAndNamesThePackage) {
     EXPECT_TRUE(Util::isXMLFileExist("string_ja.xml"));
     EXPECT_FALSE(Util::isXMLFileExist("String_ja.xml"));
     EXPECT_FALSE(Util::isXMLFileExist("outside.xml"));
-}
-
-TEST_F(BareActivity, MissingAndFaultyMethodsGiveTheFallbacks) {
-    EXPECT_EQ(Util::getLanguage(), "fr");             // from the engine's activity
-    EXPECT_EQ(Util::getDeviceName(), "");             // no such class
-    EXPECT_EQ(Util::getOSVersion(), "");              // throws
-    EXPECT_EQ(Util::getStrLength("a"), 0);            // another signature
-    EXPECT_EQ(TVLPushNotification::getPushKey(), ""); // null
-    EXPECT_EQ(Util::getVersion(), "");
-    EXPECT_EQ(Util::getPelloraID(), "");
-    EXPECT_EQ(Util::subString("abc", 0, 1), "");
-    EXPECT_EQ(Util::findString("abc", "a"), -1);
-    EXPECT_EQ(Util::findString("abc", "a", 0), -1);
-    EXPECT_FALSE(TVLInAppPurchase::getIsPurchase("owned"));
-}
-
-TEST_F(BareActivity, TheLibraryKeepsItsStateAndTellsItsListenersAllTheSame) {
-    TVLInAppPurchase::addTransactionObserver(this);
-    TVLInAppPurchase::buyItem("pouch", true, false);
-    TVLInAppPurchase::buyItem("pouch", true, true);
-    TVLInAppPurchase::completeTransaction("pouch");
-    EXPECT_EQ(heard(), TVLLocalizedString::getStringForKey("message_purchase_unavailable") + ";/;completed;");
-
-    TVLDialog::sharedDialog()->setDelegate(this);
-    TVLDialog::sharedDialog()->show2Button(5, "t", "m", "no", "yes", true);
-    native("Dialog", "didSelectedDialog", 1);
-    EXPECT_EQ(heard(), "5 2 1;");
-
-    EXPECT_TRUE(TVLAdBoard::sharedAdBoard()->makeAuto("auto"));
-    EXPECT_TRUE(TVLAdBoard::sharedAdBoard()->isMade());
 }
 
 } // namespace
