@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/ZRMAPIDelegate.h"
 #include "app/ui/ScreenView.h"
 #include "app/ui/ServerCaller.h"
 
@@ -29,7 +30,7 @@ protected:
     void showNotice(ZRMAlertLayer* alert, AlertPlace place);
 
     /// "NG" itself, which a status that the game does not know is not.
-    static bool isNG(const CallOutcome& outcome) { return outcome.answer["status"].asString() == "NG"; }
+    static bool isNG(const CallOutcome& outcome) { return api::isNG(outcome.answer); }
 
     ServerCaller m_server;
 
