@@ -12,12 +12,13 @@ Server::Parts::Parts(const Options& options, const Record& worldFiles)
                                                  {worldFiles, world, Language::English}},
       database(options.dataDirectory), clock(options.time), dice(options.seed.value_or(std::random_device{}())),
       site(services, catalogues, options.packageDirectory),
-      listener(options.listen, {.http = [this](const HttpRequest& request) { return respond(request); },
-                                .battle = &lobby,
-                                .tick =
-                                    [this] {
-                                        if (!clock.isSet()) clock.runDueTimers();
-                                    }}) {}
+      listener(options.listen, options.trustedProxies,
+               {.http = [this](const HttpRequest& request) { return respond(request); },
+                .battle = &lobby,
+                .tick =
+                    [this] {
+                        if (!clock.isSet()) clock.runDueTimers();
+                    }}) {}
 
 Server::StartResult Server::start(const Options& options) {
     try {

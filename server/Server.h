@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -17,6 +18,8 @@ struct Options {
     std::filesystem::path packageDirectory; ///< holds the resource folders "hd" and "half"; when empty none is served
     std::optional<std::uint32_t> seed;      ///< makes treasures, draws and smiths repeat; keys are always random
     std::optional<std::chrono::system_clock::time_point> time; ///< starts with the clock stopped at this time
+    /// The IPv4 and IPv6 addresses of the proxies in front of the server, whose forwarded headers are believed.
+    std::vector<std::string> trustedProxies{};
 };
 
 /// The game's server: the operations under /api/, the resource folders under /res/, the recommended-apps page and the

@@ -61,8 +61,8 @@ HttpResponse Site::respond(const HttpRequest& request) const {
 }
 
 std::string Site::recommendUrl(const HttpRequest& request, Language language) {
-    return fmt::format("http://{}{}?{}", isHostName(request.host) ? request.host : "localhost", RecommendPath,
-                       Catalogue::recommendQuery(language));
+    return fmt::format("{}://{}{}?{}", request.scheme, isHostName(request.host) ? request.host : "localhost",
+                       RecommendPath, Catalogue::recommendQuery(language));
 }
 
 HttpResponse Site::resource(std::string_view encodedName) const {

@@ -20,7 +20,7 @@ public:
 
     HttpResponse respond(const HttpRequest& request) const;
 
-    /// The page's address under the name by which `request` reached this server.
+    /// The page's address under the scheme and the name by which `request` reached this server.
     static std::string recommendUrl(const HttpRequest& request, Language language);
 
 private:

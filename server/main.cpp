@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->check([](const std::string& path) { return path.empty() ? "must name a folder" : ""; })
         ->capture_default_str();
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "A proxy in front of the server, such as 127.0.0.1, whose X-Forwarded-For, X-Forwarded-Proto and "
+                   "X-Forwarded-Host are believed; may be given more than once")
+        ->type_name("ADDRESS");
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t stopSignals = blockStopSignals();

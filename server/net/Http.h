@@ -12,8 +12,9 @@ struct HttpRequest {
     std::string method;
     std::string path; ///< as sent, without the query
     std::string query;
-    std::string host;     ///< the "Host" header
-    std::string loginKey; ///< the "x-key" header
+    std::string scheme = "http"; ///< how the player reached the server: "http", or what a trusted proxy says
+    std::string host;            ///< the "Host" header, or the host that a trusted proxy says the player asked for
+    std::string loginKey;        ///< the "x-key" header
     std::string body;
 };
 
@@ -24,6 +25,7 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     TooLarge = 413,
     InternalError = 500,
+    Unavailable = 503,
 };
 
 struct HttpResponse {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -17,6 +18,7 @@
 
 #include "server/Parsing.h"
 #include "server/net/BattleSocket.h"
+#include "server/net/Forwarding.h"
 
 namespace server {
 namespace {
@@ -33,7 +35,8 @@ constexpr std::size_t LargestBody = 16 * 1024;
 constexpr std::size_t LargestBattleMessage = 1024;
 constexpr std::size_t LongestBattleQueue = 4096;
 /// The game holds a few connections at a time, and a few players behind one router a few each: this is far above
-/// them all, and keeps one peer that opens connections without end from taking every one the server can hold.
+/// them all, and keeps one peer that opens connections without end from taking every one the server can hold. Behind a
+/// trusted proxy it holds for each player's address, and the proxy's own connections are not counted.
 constexpr int MostConnectionsPerAddress = 64;
 constexpr auto IdleLimit = 60s;
 constexpr auto TickInterval = 50ms;
@@ -43,17 +46,15 @@ constexpr const char* BattlePath = "/battle";
 struct Shared {
     Listener::Handlers handlers;
     std::atomic<std::size_t> unsentMessages = 0;
-    std::map<asio::ip::address, int> openConnections; ///< by the peer's address, on the listener's thread
+    std::map<asio::ip::address, int> openConnections; ///< by the player's address, on the listener's thread
+    std::set<asio::ip::address> trustedProxies;
 };
 
-/// Counts one connection against its peer's address for as long as it is held, by whichever session holds it.
+/// Counts one connection against a player's address for as long as it is held, by whichever session holds it.
 class AddressSlot {
 public:
     /// Nothing when the address holds all the connections it may.
-    static std::optional<AddressSlot> take(Shared& shared, const Tcp::socket& socket) {
-        Error error;
-        const asio::ip::address address = socket.remote_endpoint(error).address();
-        if (error) return std::nullopt;
+    static std::optional<AddressSlot> take(Shared& shared, const asio::ip::address& address) {
         const auto open = shared.openConnections.find(address);
         if (open != shared.openConnections.end() && open->second >= MostConnectionsPerAddress) return std::nullopt;
         return AddressSlot(shared, address);
@@ -81,7 +82,7 @@ private:
 /// Like every session here, it is owned by its pending operations and ends with the last of them.
 class BattleSession final : public BattleSocket, public std::enable_shared_from_this<BattleSession> {
 public:
-    BattleSession(Tcp::socket socket, Shared& shared, AddressSlot slot)
+    BattleSession(Tcp::socket socket, Shared& shared, std::optional<AddressSlot> slot)
         : m_stream(std::move(socket)), m_shared(shared), m_slot(std::move(slot)) {}
 
     void accept(const http::request<http::string_body>& request) {
@@ -174,7 +175,7 @@ private:
 
     websocket::stream<Tcp::socket, false> m_stream;
     Shared& m_shared;
-    AddressSlot m_slot;
+    std::optional<AddressSlot> m_slot; ///< none for a trusted proxy's own connection
     beast::flat_buffer m_buffer;
     std::deque<std::string> m_queue;
     State m_state = State::Open;
@@ -182,23 +183,48 @@ private:
     bool m_writing = false;
 };
 
-HttpRequest toRequest(http::request<http::string_body>& message) {
+using Message = http::request<http::string_body>;
+
+/// Every field of that name, in the order they came.
+std::vector<std::string_view> fieldsOf(const Message& message, std::string_view name) {
+    std::vector<std::string_view> fields;
+    for (const auto& [begin, end] = message.equal_range(name); const auto& field : std::ranges::subrange(begin, end))
+        fields.push_back(field.value());
+    return fields;
+}
+
+/// The last field of that name, which a proxy that appends its own puts behind the player's.
+std::string_view lastFieldOf(const Message& message, std::string_view name) {
+    const std::vector<std::string_view> fields = fieldsOf(message, name);
+    return fields.empty() ? std::string_view() : fields.back();
+}
+
+/// A trusted proxy says how the player reached it; anybody else is taken at his word only for the "Host" header.
+HttpRequest toRequest(Message& message, bool isFromProxy) {
     const std::string target(message.target());
     const std::size_t question = target.find('?');
-    return {.method = std::string(message.method_string()),
-            .path = target.substr(0, question),
-            .query = question == std::string::npos ? "" : target.substr(question + 1),
-            .host = std::string(message[http::field::host]),
-            .loginKey = std::string(message["x-key"]),
-            .body = std::move(message.body())};
+    HttpRequest request{.method = std::string(message.method_string()),
+                        .path = target.substr(0, question),
+                        .query = question == std::string::npos ? "" : target.substr(question + 1),
+                        .host = std::string(message[http::field::host]),
+                        .loginKey = std::string(message["x-key"]),
+                        .body = std::move(message.body())};
+    if (!isFromProxy) return request;
+    if (const auto scheme = forwarding::scheme(lastFieldOf(message, "x-forwarded-proto"))) request.scheme = *scheme;
+    if (const std::string_view host = lastFieldOf(message, "x-forwarded-host"); forwarding::isPlainHost(host))
+        request.host = host;
+    return request;
 }
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, Shared& shared, AddressSlot slot)
-        : m_stream(std::move(socket)), m_shared(shared), m_slot(std::move(slot)) {}
+    /// A trusted proxy's connection carries one player's request after another's, so it comes without a slot, and
+    /// each request takes one for its player.
+    HttpSession(Tcp::socket socket, Shared& shared, std::optional<AddressSlot> slot)
+        : m_stream(std::move(socket)), m_shared(shared), m_slot(std::move(slot)), m_isFromProxy(!m_slot) {}
 
     void read() {
+        if (m_isFromProxy) m_slot.reset();
         m_parser.emplace().body_limit(LargestBody);
         m_stream.expires_after(IdleLimit);
         http::async_read(m_stream, m_buffer, *m_parser, [this, self = shared_from_this()](Error error, std::size_t) {
@@ -209,10 +235,21 @@ public:
 private:
     void serve() {
         auto& message = m_parser->get();
+        if (m_isFromProxy && !takeForwardedSlot(message))
+            return write(HttpResponse::error(HttpStatus::Unavailable), false);
         if (m_shared.handlers.battle && websocket::is_upgrade(message) && message.target() == BattlePath)
-            return std::make_shared<BattleSession>(m_stream.release_socket(), m_shared, std::move(*m_slot))
+            return std::make_shared<BattleSession>(m_stream.release_socket(), m_shared, std::move(m_slot))
                 ->accept(message);
-        write(m_shared.handlers.http(toRequest(message)), message.keep_alive());
+        write(m_shared.handlers.http(toRequest(message, m_isFromProxy)), message.keep_alive());
+    }
+
+    /// False when the player holds all the connections he may. A request that names no player is the proxy's own.
+    bool takeForwardedSlot(const Message& message) {
+        const auto player = forwarding::playerAddress(fieldsOf(message, "x-forwarded-for"));
+        if (!player) return true;
+        std::optional<AddressSlot> slot = AddressSlot::take(m_shared, *player);
+        if (slot) m_slot.emplace(std::move(*slot));
+        return slot.has_value();
     }
 
     void refuse(Error error) {
@@ -250,6 +287,7 @@ private:
     beast::tcp_stream m_stream;
     Shared& m_shared;
     std::optional<AddressSlot> m_slot; ///< until a battle session takes the connection over
+    const bool m_isFromProxy;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
@@ -259,7 +297,9 @@ private:
 
 class Listener::Port {
 public:
-    Port(const std::string& address, Handlers handlers) : shared{std::move(handlers)} {
+    Port(const std::string& address, const std::vector<std::string>& trustedProxies, Handlers handlers)
+        : shared{std::move(handlers)} {
+        trust(trustedProxies);
         bind(address);
         accept();
         tick();
@@ -276,6 +316,17 @@ public:
     std::string url;
 
 private:
+    void trust(const std::vector<std::string>& proxies) {
+        for (const std::string& proxy : proxies) {
+            Error error;
+            const asio::ip::address address = asio::ip::make_address(proxy, error);
+            if (error)
+                throw std::runtime_error(
+                    fmt::format("Cannot trust the proxy \"{}\": it must be an IPv4 or IPv6 address.", proxy));
+            shared.trustedProxies.insert(forwarding::unmapped(address));
+        }
+    }
+
     void bind(const std::string& address) {
         const std::size_t colon = address.rfind(':');
         const std::string port = address.substr(colon + 1);
@@ -301,13 +352,15 @@ private:
                 return; // out of file descriptors, most likely: the next tick tries
                         // again
             accept();
-            std::optional<AddressSlot> slot = AddressSlot::take(shared, socket);
-            if (!slot) {
+            const asio::ip::address peer = forwarding::unmapped(socket.remote_endpoint(error).address());
+            const bool isProxy = !error && shared.trustedProxies.contains(peer);
+            std::optional<AddressSlot> slot = error || isProxy ? std::nullopt : AddressSlot::take(shared, peer);
+            if (!slot && !isProxy) {
                 socket.close(error); // at once, so that it holds nothing
                 return;
             }
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), shared, std::move(*slot))->read();
+            std::make_shared<HttpSession>(std::move(socket), shared, std::move(slot))->read();
         });
     }
 
@@ -336,8 +389,8 @@ private:
     std::thread m_thread;
 };
 
-Listener::Listener(const std::string& address, Handlers handlers)
-    : m_port(std::make_unique<Port>(address, std::move(handlers))) {}
+Listener::Listener(const std::string& address, const std::vector<std::string>& trustedProxies, Handlers handlers)
+    : m_port(std::make_unique<Port>(address, trustedProxies, std::move(handlers))) {}
 
 Listener::~Listener() = default;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/net/Http.h"
 
@@ -20,8 +21,9 @@ public:
         std::function<void()> tick;      ///< called some twenty times a second
     };
 
-    /// Starts listening at HOST:PORT, or throws a `std::runtime_error` that says why it cannot.
-    Listener(const std::string& address, Handlers handlers);
+    /// Starts listening at HOST:PORT, or throws a `std::runtime_error` that says why it cannot. A connection from one
+    /// of the trusted proxies is counted against the player that each request names in its forwarded headers.
+    Listener(const std::string& address, const std::vector<std::string>& trustedProxies, Handlers handlers);
     /// Ends the thread and drops every connection.
     ~Listener();
 

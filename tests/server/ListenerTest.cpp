@@ -58,7 +58,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    Listener listener{"127.0.0.1:0", {.battle = this}};
+    Listener listener{"127.0.0.1:0", {}, {.battle = this}};
 };
 
 TEST_F(BattleSocketTest, APongComesAfterTheAnswersToEarlierMessages) {

@@ -25,8 +25,9 @@ class ServerTest : public testing::Test {
 protected:
     static constexpr auto StartTime = std::chrono::sys_days(std::chrono::June / 15 / 2030) + 9h;
 
-    explicit ServerTest(const std::string& packageDirectory = "")
-        : server(startOrThrow({.packageDirectory = packageDirectory, .seed = 7, .time = StartTime})) {
+    explicit ServerTest(const std::string& packageDirectory = "", const std::vector<std::string>& trustedProxies = {})
+        : server(startOrThrow(
+              {.packageDirectory = packageDirectory, .seed = 7, .time = StartTime, .trustedProxies = trustedProxies})) {
         player.join("Anne");
     }
 
