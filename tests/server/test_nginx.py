@@ -27,6 +27,7 @@ PATIENCE = 60  # seconds for any one answer or start
 CAP = 64  # connections that one address may hold
 PLAYERS = 100  # in online battles at once, all behind the one proxy
 ROOM_SIZE = 4
+PING_INTERVAL = 5  # seconds, as the game pings
 
 
 def player_address(number):
@@ -296,8 +297,15 @@ class ProxyTest(unittest.TestCase):
         return websocket
 
     def test_more_players_than_one_address_may_hold_play_at_once_and_a_newcomer_is_still_answered(self):
-        started = time.monotonic()
-        battles = [self.enter_battle(number) for number in range(PLAYERS)]
+        started = pinged = time.monotonic()
+        battles = []
+        for number in range(PLAYERS):
+            battles.append(self.enter_battle(number))
+            # As the game does: the server sends away a player who has said nothing for 30 s.
+            if time.monotonic() - pinged > PING_INTERVAL:
+                for websocket in battles:
+                    websocket.send(b"pin")
+                pinged = time.monotonic()
 
         newcomer = Player(self.proxy, player_address(PLAYERS)).join("Late")
         held = sum(websocket.is_held() for websocket in battles)
