@@ -47,6 +47,27 @@ int indexOf(Text text, Text part, int from) {
 
 } // namespace
 
+/// What the player is told of an address that no program could take, so that they can use it by hand: a computer
+/// without a browser or a mail program would otherwise leave their tap unanswered. "{}" in the message is the address.
+struct UnopenedNotice {
+    struct Wording {
+        const char* japanese;
+        const char* english;
+    };
+    Wording title;
+    Wording message;
+};
+
+constexpr UnopenedNotice NoBrowser{{"ウェブページ", "Web Page"},
+                                   {"ブラウザを\n起動できませんでした。\nお手数ですが、こちらのアドレスに\n"
+                                    "アクセスしてください。\n\n{}",
+                                    "No web browser could be started.\nPlease open this address:\n\n{}"}};
+constexpr UnopenedNotice NoMailProgram{
+    {"お問い合わせ", "Contact Us"},
+    {"メールソフトを\n起動できませんでした。\nお手数ですが、こちらのアドレスまで\n"
+     "メールでお送りください。\n\n{}",
+     "No mail program could be started.\nPlease write to us at this address:\n\n{}"}};
+
 std::string localeLanguage() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
@@ -163,7 +184,7 @@ void Activity::defineDialogs() {
 void Activity::showGameDialog(const DialogContent& content, const std::string& url) {
     const int acceptingIndex = content.refusal ? 1 : 0;
     showDialog(content, [this, url, acceptingIndex](bool accepted) {
-        if (accepted && !url.empty()) m_opener.openUrl(url);
+        if (accepted && !url.empty()) openInBrowser(url);
         m_java.callNative(Java_org_Tavlo_lib_TavloDialogNative_didSelectedDialog, accepted ? acceptingIndex : 0);
     });
 }
@@ -215,9 +236,10 @@ void Activity::confirmPurchase(const std::string& productId) {
 }
 
 void Activity::defineMessages() {
-    define("openUrl", [this](Text url) { m_opener.openUrl(url); });
+    define("openUrl", [this](Text url) { openInBrowser(url); });
     define("startMail", [this](Text address, Text copyAddress, Text subject, Text body) {
-        m_opener.composeMail(address, copyAddress, subject, body, [this, address] { showMailFailure(address); });
+        m_opener.composeMail(address, copyAddress, subject, body,
+                             [this, address] { showUnopened(NoMailProgram, address); });
     });
     define("showLocalNotification", [this](Text text, int delay, int id) { m_notifier.schedule(text, delay, id); });
     define("cancelLocalNotification", [this](int id) { m_notifier.cancel(id); });
@@ -225,19 +247,17 @@ void Activity::defineMessages() {
     define("setPushKey", [this](Text key) { m_pushKey = key; });
 }
 
-// A computer without a mail program would otherwise leave the player's inquiry without an answer.
-void Activity::showMailFailure(const std::string& address) {
-    const DialogContent notice{
-        .title = inLanguage("お問い合わせ", "Contact Us"),
-        .message =
-            fmt::format(fmt::runtime(inLanguage("メールソフトを\n起動できませんでした。\n"
-                                                "お手数ですが、こちらのアドレスまで\nメールでお送りください。\n\n{}",
-                                                "No mail program could be started.\n"
-                                                "Please write to us at this address:\n\n{}")),
-                        address),
+void Activity::openInBrowser(const std::string& url) {
+    m_opener.openUrl(url, [this, url] { showUnopened(NoBrowser, url); });
+}
+
+void Activity::showUnopened(const UnopenedNotice& notice, const std::string& address) {
+    const DialogContent content{
+        .title = inLanguage(notice.title.japanese, notice.title.english),
+        .message = fmt::format(fmt::runtime(inLanguage(notice.message.japanese, notice.message.english)), address),
         .acceptance = "OK",
         .cancelable = true};
-    showDialog(notice, [](bool /*accepted*/) {}); // the game asked for a mail, not for an answer
+    showDialog(content, [](bool /*accepted*/) {}); // the game asked for a program, not for an answer
 }
 
 // Ads and the leaderboard have no service here, so only the request that expects an answer is defined: the library

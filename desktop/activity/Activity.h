@@ -14,6 +14,7 @@ namespace desktop {
 
 class DialogView;
 struct DialogContent;
+struct UnopenedNotice;
 
 struct ActivityOptions {
     /// A language code; empty for that of the user's locale.
@@ -66,7 +67,8 @@ private:
     SandboxStore::Customer storeCustomer();
     void confirmPurchase(const std::string& productId);
     void showGameDialog(const DialogContent& content, const std::string& url = "");
-    void showMailFailure(const std::string& address);
+    void openInBrowser(const std::string& url);
+    void showUnopened(const UnopenedNotice& notice, const std::string& address);
     void showDialog(const DialogContent& content, std::function<void(bool accepted)> answer);
     void savePicture(engine::java::Bytes pixels, int width, int height) const;
     const char* inLanguage(const char* japanese, const char* english) const;

@@ -97,6 +97,32 @@ protected:
         tap(label);
     }
 
+    /// Makes the request on a desktop whose opener of addresses runs the script, or that has none.
+    void withOpener(const char* script, const std::function<void()>& request) {
+        const std::string folder = fmt::format("opener {}/", ++openers);
+        std::filesystem::create_directories(writable().path() + folder);
+        if (script) {
+            const std::string opener =
+                writable().write(folder + "xdg-open", std::string("#!/bin/sh\n") + script + "\n");
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        }
+        const std::string path = std::getenv("PATH");
+        setenv("PATH", (writable().path() + folder).c_str(), 1);
+        start(true);
+        request();
+        setenv("PATH", path.c_str(), 1);
+    }
+
+    /// Plays frames until the condition holds, for a second at most: the opener runs beside the game.
+    bool waitFor(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 100 && !condition(); ++frame) {
+            activity->update();
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    }
+
     void buy(const std::string& product) {
         TVLInAppPurchase::buyItem(product, true, false);
         press("Buy");
@@ -105,6 +131,7 @@ protected:
     Game game;
     std::optional<desktop::Activity> activity;
     TVLDialog* dialog = TVLDialog::sharedDialog();
+    int openers = 0;
 };
 
 TEST_F(ActivityTest, ADialogTakesEveryTouchAndAnswersLaterWithItsButton) {
@@ -194,42 +221,59 @@ TEST_F(ActivityTest, TheOpenerGetsTheAddressAsOneWordThatNoShellHasRead) {
     EXPECT_EQ(Files::read(log), "1 https://example.com/?a=$(id) b;c\n");
 }
 
+/// The programs that a desktop may have for opening an address.
+const struct {
+    const char* name;
+    const char* script; ///< nullptr for no opener at all
+    bool fails;
+} Openers[]{{"no opener", nullptr, true}, {"no program for it", "exit 3", true}, {"a program for it", "exit 0", false}};
+
 TEST_F(ActivityTest, AMailThatNoProgramTakesIsAnsweredWithTheAddressToWriteTo) {
+    for (const auto& opener : Openers) {
+        withOpener(opener.script, [] { TVLMail::startMail("help@example.com", "", "Hello", ""); });
+        const auto notice = [this] {
+            return shown("Contact Us") &&
+                   shown("No mail program could be started.\nPlease write to us at this address:\n\nhelp@example.com");
+        };
+        EXPECT_EQ(waitFor(notice), opener.fails) << opener.name;
+        if (!opener.fails) continue;
+        press("OK");
+        EXPECT_EQ(heard(), Texts{}) << opener.name; // the game asked for no answer
+        EXPECT_FALSE(activity->isShowingDialog()) << opener.name;
+    }
+}
+
+TEST_F(ActivityTest, AnAddressThatNoBrowserTakesIsShownToOpenByHand) {
     const struct {
         const char* name;
-        const char* opener; ///< nullptr for none at all
-        bool fails;
-    } cases[]{{"no opener", nullptr, true}, {"no mail program", "exit 3", true}, {"a mail program", "exit 0", false}};
-    const std::string path = std::getenv("PATH");
-    for (const auto& each : cases) {
-        const std::string folder = writable().path() + each.name + "/";
-        if (each.opener) {
-            const std::string opener =
-                writable().write(std::string(each.name) + "/xdg-open", std::string("#!/bin/sh\n") + each.opener + "\n");
-            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-        } else {
-            std::filesystem::create_directories(folder);
+        std::function<void(const std::string& url)> open;
+        Texts answers; ///< what the game hears besides
+    } roads[]{{"the game's request", [](const std::string& url) { TVLPlatformUtil::openUrl(url); }, {}},
+              {"a dialog's address",
+               [this](const std::string& url) {
+                   dialog->show2ButtonWithURL(5, "Link", "Open it?", "No", "Yes", url, true);
+                   press("Yes");
+                   activity->update(); // the dialog's choice is carried out here
+               },
+               {"dialog 5 1/2"}}};
+    const std::string url = "https://example.com/events/2024/summer-treasure-hunt/poster.html?from=map&lang=en";
+    for (const auto& road : roads) {
+        for (const auto& opener : Openers) {
+            withOpener(opener.script, [&] { road.open(url); });
+            const auto notice = [&] {
+                return shown("Web Page") &&
+                       shown("No web browser could be started.\nPlease open this address:\n\n" + url);
+            };
+            EXPECT_EQ(waitFor(notice), opener.fails) << road.name << ", " << opener.name;
+            if (opener.fails) press("OK");
+            EXPECT_EQ(heard(), road.answers) << road.name << ", " << opener.name;
+            EXPECT_FALSE(activity->isShowingDialog()) << road.name << ", " << opener.name;
         }
-        setenv("PATH", folder.c_str(), 1);
-        start(true);
-        TVLMail::startMail("help@example.com", "", "Hello", "");
-        setenv("PATH", path.c_str(), 1);
 
-        const auto message = [this] {
-            const Node* text = shown("No mail program could be started.\nPlease write to us at this address:\n\n"
-                                     "help@example.com");
-            return text && shown("Contact Us") ? text : nullptr;
-        };
-        for (int frame = 0; frame < 100 && !message(); ++frame) {
-            activity->update();
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_EQ(message() != nullptr, each.fails) << each.name;
-        if (!each.fails) continue;
-        press("OK");
-        EXPECT_EQ(heard(), Texts{}) << each.name; // the game asked for no answer
-        EXPECT_FALSE(activity->isShowingDialog()) << each.name;
+        withOpener(nullptr, [&] { road.open("javascript:alert(1)"); });
+        EXPECT_FALSE(waitFor([this] { return activity->isShowingDialog(); })) << road.name << ", a refused address";
+        EXPECT_EQ(activity->opener().opened(), Texts{}) << road.name << ", a refused address";
+        heard();
     }
 }
 
