@@ -56,3 +56,9 @@ Connection::Reply Connection::exchange(const std::string& request) {
     if (body.size() < length) return {};
     return {std::stoi(head.substr(head.find(' '))), body};
 }
+
+Connection::Reply Connection::openBattleSocket(const std::string& headers) {
+    return exchange("GET /battle HTTP/1.1\r\nHost: harbour\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n" +
+                    headers + "\r\n");
+}

@@ -22,6 +22,9 @@ public:
     bool isClosedWithin(int milliseconds);
     /// Sends one HTTP request and reads its answer.
     Reply exchange(const std::string& request);
+    /// Asks for the battle socket at /battle, with these further header lines, each ending in CR LF. Its status is 101
+    /// when the connection has become the socket.
+    Reply openBattleSocket(const std::string& headers = "");
 
 private:
     int m_socket;

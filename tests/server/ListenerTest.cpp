@@ -29,10 +29,7 @@ protected:
 
     std::unique_ptr<Connection> connect() {
         auto connection = std::make_unique<Connection>(listener.url());
-        const auto reply = connection->exchange(
-            "GET /battle HTTP/1.1\r\nHost: harbour\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        EXPECT_EQ(reply.status, 101);
+        EXPECT_EQ(connection->openBattleSocket().status, 101);
         return connection;
     }
 

@@ -8,17 +8,11 @@ constexpr const char* Proxy = "127.0.0.5";
 constexpr const char* Stranger = "127.0.0.6";
 constexpr int Share = 64;
 
-/// Opens a battle socket with these header lines, each ending in CR LF. The connection stays open while the returned
-/// one lives.
+/// Opens a battle socket with these header lines. The connection stays open while the returned one lives.
 std::pair<int, std::unique_ptr<Connection>> openBattleSocket(const std::string& url, const std::string& from,
                                                              const std::string& headers) {
     auto connection = std::make_unique<Connection>(url, from);
-    const int status = connection
-                           ->exchange("GET /battle HTTP/1.1\r\nHost: harbour\r\nUpgrade: websocket\r\n"
-                                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                      "Sec-WebSocket-Version: 13\r\n" +
-                                      headers + "\r\n")
-                           .status;
+    const int status = connection->openBattleSocket(headers).status;
     return {status, std::move(connection)};
 }
 
